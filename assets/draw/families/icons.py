@@ -1,7 +1,7 @@
 """Currencies, stats, ranks and medals: square, and bold enough for a line of text."""
 
-from motifs import arms, body, riches
-from motifs.pen import WHITE, burst, oval, put, rod, solid
+from symbols import arms, body, riches
+from symbols.pen import WHITE, burst, oval, put, rod, solid
 from palette import (BLUE, COPPER, CRIMSON, GOLD, GREEN, INK, IRON, PURPLE,
                      STEEL, Tones)
 from svg import circle, line, picture, placed, shape

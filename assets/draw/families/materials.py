@@ -1,7 +1,7 @@
 """The eighteen materials of the forge and the ludus."""
 
-from motifs.pen import block, dot, glint, oval, put, rod, solid
-from motifs.riches import sparkle
+from symbols.pen import block, dot, glint, oval, put, rod, solid
+from symbols.riches import sparkle
 from palette import (BLUE, BRONZE, COPPER, CRIMSON, GOLD, GREEN, INK, IRON, LEATHER, MARBLE, SAND,
                      STEEL, STONE, TERRACOTTA, WOOD, Tones)
 from svg import ellipse, line, patch, picture, placed, shape

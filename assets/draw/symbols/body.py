@@ -1,6 +1,6 @@
 """Hands, limbs, faces and what drives them."""
 
-from motifs.pen import WHITE, dot, glint, oval, pair, solid, stud
+from symbols.pen import WHITE, dot, glint, oval, pair, solid, stud
 from palette import (BLUE, BRONZE, CRIMSON, GOLD, HAIR, INK, LEATHER, MARBLE, SKIN, TERRACOTTA,
                      Tones)
 from svg import circle, line, patch, shape

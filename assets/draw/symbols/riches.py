@@ -1,6 +1,6 @@
 """Money, honours and signs."""
 
-from motifs.pen import WHITE, burst, dot, glint, oval, pair, polar, polygon, put, rod, solid
+from symbols.pen import WHITE, burst, dot, glint, oval, pair, polar, polygon, put, rod, solid
 from palette import CRIMSON, GOLD, GREEN, INK, PARCHMENT, SAND, SKY, STEEL, WOOD, Tones
 from svg import circle, ellipse, line, patch, placed, shape
 

@@ -1,6 +1,6 @@
 """Weapons, armour and the smith's tools. Long things point up."""
 
-from motifs.pen import dot, glint, oval, pair, polar, put, rod, solid, stud
+from symbols.pen import dot, glint, oval, pair, polar, put, rod, solid, stud
 from palette import BRONZE, CRIMSON, GOLD, INK, IRON, LEATHER, MARBLE, STEEL, WOOD
 from svg import circle, line, patch, shape
 
