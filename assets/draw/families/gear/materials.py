@@ -1,0 +1,30 @@
+"""The tones that only gear uses, and the sets in which armour comes."""
+
+from functools import partial
+
+from palette import COPPER, IRON, Tones
+
+LIGHT_HIDE = Tones("#f1e0b0", "#d2b574", "#a08348")
+MEDIUM_HIDE = Tones("#cf8348", "#a65a28", "#753a18")
+HEAVY_HIDE = Tones("#8f7268", "#664c46", "#45312f")
+LINEN = Tones("#f3ead2", "#d6c8a4", "#a39370")
+PALE_WOOD = Tones("#ecc88a", "#d0a05c", "#a2733a")
+GREY_WOOD = Tones("#b5a284", "#8f7b5e", "#66553e")
+DULL_IRON = Tones("#b9b8ac", "#94948a", "#696a64")
+RUSTY_IRON = Tones("#c9a88a", "#a08068", "#755440")
+KEEN_STEEL = Tones("#ffffff", "#d8eefa", "#8fb8d8")
+
+HIDES = {"lightLeather": LIGHT_HIDE, "mediumLeather": MEDIUM_HIDE, "heavyLeather": HEAVY_HIDE}
+METALS = {"copper": COPPER, "iron": IRON}
+
+
+def weight(hide):
+    """0 for light leather, 1 for medium and 2 for heavy."""
+    return list(HIDES.values()).index(hide)
+
+
+def pieces(in_leather, in_metal):
+    """Names pieces for every hide and metal, and binds the material to the drawing of each."""
+    return {f"{prefix}{piece}_C": partial(draw, tones)
+            for materials, drawings in ((HIDES, in_leather), (METALS, in_metal))
+            for prefix, tones in materials.items() for piece, draw in drawings.items()}
