@@ -28,10 +28,10 @@ def victory():
         studs("-24,26 24,26", 2.8, BRONZE))
     ribbon = both(form("M8,76 L52,68 L46,80 L58,90 L10,90Z", CRIMSON))
     return placed(
-        100, 100, star(0, 0, 96, GOLD.light, tips=16, waist=0.66, stroke="none", fill_opacity=0.6),
+        100, 100, star(0, 0, 95, GOLD.base, tips=16, waist=0.72, stroke_width=2),
         blob(0, 0, 62, 62, CRIMSON), both(placed(-50, 52, gladius(150), turn=43)),
         both(laurel(72, 168, 68, 7, GREEN, 0.9)), ribbon, blob(0, 81, 12, 11, GOLD),
-        placed(0, 2, helmet, scale=1.08), sparkle(-20, -24, 11), sparkle(42, -76, 9))
+        placed(0, 2, helmet, scale=1.08), sparkle(-20, -24, 11))
 
 
 def defeat():

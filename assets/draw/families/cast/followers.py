@@ -8,7 +8,7 @@ from .faces import (BLACK_HAIR, BLOND_HAIR, BROWN, FAIR, FAT, GAUNT, GINGER_HAIR
                     OVAL, ROUND, RUDDY, SOFT, SQUARE, TAN, blush, brows, earring, eyes, fist, head,
                     mouth, neck, nose, tunic, wrinkles)
 from .guide import face as trainer_face
-from .pen import (WHITE, blob, both, cord, dot, drawing, flicks, form, glow, laurel, matt,
+from .pen import (WHITE, blob, both, cord, dot, drawing, flicks, form, glow, laurel, matt, points,
                   scalloped, shadow, shaggy, sparkle, spot, star, studs, whole)
 
 TEAL = Tones("#6cc4b4", "#35918a", "#1f6062")
@@ -19,8 +19,8 @@ CROP = scalloped("-56,-10 -63,-38 -52,-68 -28,-86 0,-91 28,-86 52,-68 63,-38 56,
                  "26,-50 0,-52 -26,-50 -47,-38", 0.25)
 PARTED = whole("M0,-88 C44,-90 70,-56 60,6 C50,-22 20,-34 0,-60")
 VEIL = whole("M0,-98 C52,-98 76,-56 78,0 C80,50 90,90 106,124 L0,130")
-VEIL_RIM = whole("M0,-98 C52,-98 76,-56 78,0 C78,50 76,90 44,128 C60,80 62,20 54,-24 "
-                 "C46,-52 24,-64 0,-66")
+VEIL_RIM = whole("M0,-98 C52,-98 76,-56 78,0 C80,50 90,90 106,124 Q84,150 50,140 "
+                 "C66,90 62,20 54,-24 C46,-52 24,-64 0,-66")
 
 
 def side_curls(hair):
@@ -52,7 +52,7 @@ def toga(skin, cloth, border):
 
 
 def wreath(tones):
-    return both(placed(0, -112, laurel(78, 132, 162, 4, tones, 0.95)))
+    return both(placed(0, -12, laurel(60, 76, 28, 4, tones, 1)))
 
 
 def coin(x, y, radius):
@@ -64,12 +64,13 @@ def slave():
     links = (cord(f"M{x},{y} a9,11 0 1 0 0.1,0", IRON.light, 4, 2.8)
              for x, y in ((4, 108), (12, 124), (24, 138)))
     return group(
-        tunic(OLIVE, OLIVE), form("M-36,90 L-70,100 L-50,165 H60 L20,146 L10,130 L-12,128Z", STONE),
+        tunic(TAN, matt(TAN)),
+        form("M-36,90 L-70,100 L-50,165 H60 L20,146 L10,130 L-12,128Z", STONE),
         form("M-36,80 Q0,98 36,80 V100 Q0,120 -36,100Z", IRON), *links,
-        head(GAUNT, OLIVE, 51), placed(0, 4, stubble(), scale=0.92),
+        head(GAUNT, TAN, 51), placed(0, 4, stubble(), scale=0.92),
         form(shaggy("-54,-14 -58,-46 -42,-76 -12,-90 20,-88 46,-72 58,-44 54,-14 42,-42 20,-52 "
-                    "-4,-48 -26,-52 -44,-40", 0.3), BLACK_HAIR),
-        eyes("sad"), brows("worried"), nose("straight", OLIVE), mouth("frown", 55),
+                    "-4,-48 -26,-52 -44,-40", 0.4), HAIR),
+        eyes("sad"), brows("worried"), nose("straight", TAN), mouth("frown", 55),
         placed(98, 70,
                both(cord("M12,-44 C36,-50 36,-24 26,-14", TERRACOTTA.base, 5)),
                form(whole("M0,-58 L18,-58 L11,-46 L12,-28 C44,-14 40,40 8,74 L0,76"), TERRACOTTA),
@@ -114,7 +115,7 @@ def apprentice():
         mouth("grin", 44),
         placed(-84, 104, rect(-36, -44, 72, 92, WOOD.light, 6),
                rect(-25, -33, 50, 70, WOOD.dark, stroke_width=3),
-               line("M-16,-6 l7,-18 l7,18 M6,-24 v18 M14,-24 v18 M-16,8 h30 M-16,20 h18",
+               line("M-16,-22 v18 M-7,-22 v18 M2,-22 v18 M11,-22 v18 M-16,10 h30 M-16,22 h18",
                     SAND.light, 3), turn=-10),
         cord("M90,130 L108,50", BRONZE.light, 5), fist(94, 118, FAIR, 0.9, 12))
 
@@ -267,7 +268,7 @@ def matron(*expression):
         shape(VEIL, TERRACOTTA.dark), tunic(RUDDY, PARCHMENT), head(FAT, RUDDY, None), blush(0.4),
         form(PARTED, GREY_HAIR), both(flicks("10,-62 30,-40 52,-26", 3, GREY_HAIR.dark)),
         *expression, nose("bulb", RUDDY), form(VEIL_RIM, TERRACOTTA),
-        both(*(dot(x, y, 3.5, SAND.light) for x, y in ((12, -82), (38, -72), (57, -48), (67, -16)))),
+        both(*(dot(x, y, 3.5, SAND.light) for x, y in points("12,-82 38,-72 57,-48 67,-16"))),
         both(earring(64, 40, GOLD.base)))
 
 
@@ -292,7 +293,7 @@ def maiden():
         head(SOFT, FAIR, None), blush(), form(PARTED, HAIR),
         eyes("open", iris=GREEN.dark, lashes=True), brows("calm", HAIR.dark, 4),
         nose("small", FAIR), mouth("lips", 48),
-        *(placed(x, y, flower) for x, y in ((-54, -46), (-30, -70), (0, -78), (30, -70), (54, -46))),
+        *(placed(x, y, flower) for x, y in points("-54,-46 -30,-70 0,-78 30,-70 54,-46")),
         placed(-88, 112, placed(-50, -6, laurel(56, 88, 46, 3, GREEN)),
                blob(20, -10, 17, 17, MARBLE), line("M20,-10 a4,4 0 1 1 -5,7", MARBLE.dark, 3),
                form("M-38,0 H42 C40,46 -36,46 -38,0Z", BRONZE)))
@@ -303,13 +304,14 @@ def doctore():
         neck(TAN, 34), tunic(TAN, LEATHER), form("M-60,94 Q0,70 60,94 Q0,190 -60,94Z", CRIMSON),
         form("M-56,96 C-96,90 -118,116 -120,150 Q-84,132 -56,146Z", BRONZE),
         trainer_face(),
-        cord("M98,96 C84,40 130,10 112,-30 C100,-56 84,-60 96,-92", LEATHER.light, 4, 3),
+        cord("M98,96 C84,50 124,20 122,-20 C120,-56 82,-46 88,-22 C94,0 126,-30 112,-74 "
+             "Q106,-92 88,-96", LEATHER.light, 4, 3),
         cord("M102,160 L98,90", LEATHER.dark, 11), fist(100, 128, TAN))
 
 
 FOLLOWERS = {
     1: (slave, SAND), 2: (commoner, SKY), 3: (foreigner, TEAL), 4: (apprentice, GREEN),
-    5: (actor, CRIMSON), 6: (artisan, COPPER), 7: (soldier, SAND), 8: (philosopher, TERRACOTTA),
+    5: (actor, CRIMSON), 6: (artisan, COPPER), 7: (soldier, SAND), 8: (philosopher, BRONZE),
     9: (augur, NIGHT), 10: (priest, PURPLE), 11: (investor, GREEN), 12: (praetor, SKY),
     13: (senator, BLUE), 14: (consul, CRIMSON), 20: (mother, TEAL), 21: (maiden, ROSE),
     22: (doctore, BLUE),

@@ -1,56 +1,59 @@
 """Victorinus, the old trainer who shows the player round."""
 
-from palette import BRONZE, CRIMSON, DARK_LEATHER, GOLD, LEATHER, WOOD
+from palette import BRONZE, CRIMSON, DARK_LEATHER, GOLD, LEATHER, SAND, WOOD, Tones
 from svg import circle, group, line, mirrored, patch, placed, shape
 
-from .faces import GREY_HAIR, GULLET, BLUSH, SQUARE, TAN, eyes, fist, head
+from .faces import BLUSH, GREY_HAIR, GULLET, SQUARE, TAN, eyes, fist, head
 from .pen import (WHITE, blob, both, drawing, flicks, form, matt, shadow, shaggy, spot, star,
                   studs, whole)
 
-SCAR = "#b8604a"
+SCAR = "#a84c3a"
+GRIZZLED = Tones("#d9d6d0", "#aeaaa4", "#7f7b78")
 
 
 def beard():
     return group(
-        form(shaggy("-58,4 -47,26 0,30 47,26 58,4 62,30 58,56 46,80 26,98 0,108 -24,98 -45,80 "
-                    "-58,56 -62,30", 0.24), GREY_HAIR),
-        flicks("-50,44 -50,60 -42,72|-34,68 -32,82 -24,90|-12,86 -10,96 -5,103|10,86 10,94 6,101|"
-               "-22,76 -19,82 -14,86", 3.5, GREY_HAIR.dark),
-        flicks("50,42 52,56 45,68|35,68 34,80 26,89", 3.5, "#7d7870"))
+        form("M-58,-2 L-50,0 C-50,18 -42,30 -26,34 H30 C44,30 51,18 51,0 L58,-2 "
+             "C64,14 66,30 64,44 L68,52 L61,54 Q60,68 52,76 L53,85 L43,84 Q36,96 24,99 L21,106 "
+             "L12,102 L2,110 L-8,102 L-18,106 L-22,98 Q-36,96 -42,84 L-52,85 L-51,76 "
+             "Q-60,68 -61,54 L-68,52 L-64,44 C-66,30 -64,14 -58,-2Z", GRIZZLED),
+        patch("M-17,78 Q2,86 21,77 Q20,92 12,97 L9,92 L2,103 L-5,92 L-9,97 Q-17,90 -17,78Z",
+              GREY_HAIR.light),
+        flicks("-56,22 -57,34 -52,44|-53,52 -50,64 -42,72|-36,64 -35,78 -26,88", 3, GRIZZLED.dark),
+        flicks("57,24 58,34 54,44|53,52 50,64 43,72|37,66 36,78 28,88", 3, GRIZZLED.base))
 
 
 def laugh():
-    outline = "M-27,44 Q2,50 31,42 C26,80 -20,82 -27,44Z"
-    moustache = ("M0,34 C12,28 28,32 38,36 C44,38 50,36 53,31 C54,48 38,54 24,51 "
-                 "C12,50 4,46 0,42Z")
+    outline = "M-29,46 Q2,50 31,43 C26,79 -20,82 -29,46Z"
+    moustache = "M0,34 C12,29 26,33 35,37 Q44,40 49,35 C48,50 30,53 18,50 Q6,48 0,44Z"
     return placed(
         3, 0,
-        patch("M-16,68 Q2,86 20,66Z", TAN.base), patch(outline, GULLET), spot(3, 67, 12, 5, BLUSH),
-        patch("M-26,46 H30 L25,56 Q2,63 -22,57Z", WHITE), patch("M10,50 H17 V58 L10,60Z", GOLD.base),
-        line(outline, width=3),
+        patch("M-16,68 Q2,86 20,66Z", TAN.dark), patch(outline, GULLET), spot(3, 67, 11, 4, BLUSH),
+        patch("M-25,47 L29,45 L25,56 Q2,63 -21,57Z", WHITE),
+        shape("M9,49 H17 V58 L9,59.6Z", GOLD.base, stroke_width=1), line(outline, width=3),
         both(shape(moustache, GREY_HAIR.light, stroke_width=3),
-             flicks("10,39 22,46 38,44", 3, GREY_HAIR.dark)))
+             flicks("12,40 24,46 38,44", 3, GRIZZLED.base)))
 
 
 def face():
     brow = shape("M6,-14 C8,-26 22,-32 34,-30 L40,-34 L42,-28 L52,-28 L49,-22 L57,-15 "
                  "C40,-20 24,-20 6,-14Z", GREY_HAIR.light, stroke_width=3)
     return group(
-        both(form(shaggy("40,-66 58,-52 66,-30 64,-6 48,-6", 0.42), GREY_HAIR)),
+        both(form(shaggy("42,-64 55,-50 61,-30 62,-8 48,-6", 0.36), GRIZZLED)),
         head(SQUARE, TAN),
-        form("M-55,-42 Q0,-66 55,-42 L57,-28 Q0,-52 -57,-28Z", LEATHER, stroke_width=3),
-        studs("-40,-41 -20,-45.5 22,-45.5 42,-40", 2.6, GOLD), studs("1,-47", 7.5, GOLD),
+        form("M-52,-50 Q0,-70 52,-50 L56,-37 Q0,-57 -56,-37Z", matt(CRIMSON), stroke_width=3),
+        studs("-38,-48.5 -19,-52.5 21,-52.5 40,-48", 2.6, GOLD), studs("1,-54", 7.5, GOLD),
+        flicks("-16,-37 2,-42 20,-37", 2.6, TAN.dark),
         beard(),
-        patch("M-50,16 C-40,8 -20,10 -10,22 L12,22 C22,10 42,8 51,16 L46,34 H-46Z", TAN.base),
-        both(spot(33, 23, 14, 9, BLUSH, 0.3), spot(25, -7, 17, 9, TAN.dark, 0.6)),
+        both(spot(32, 20, 12, 7, BLUSH, 0.16), spot(25, -7, 17, 9, TAN.dark, 0.6)),
         flicks("-35,-33 -33,-4 -40,26", 5, SCAR), line("M-42,15 L-33,17", SCAR, 2),
         placed(2, 0, eyes("kind", gaze=-0.5, iris="#3f7590"),
                both(flicks("14,12 26,9 39,13|42,1 47,-1 52,-4|42,5 48,6 52,9", 2.4, "#8d5430"))),
-        placed(2, -3, brow, turn=-5), mirrored(1, placed(0, 1, brow, turn=3)),
+        placed(1, 1, brow, turn=-3), mirrored(1, placed(-1, 4, brow, turn=2)),
         laugh(),
         shape("M9,-4 C14,4 11,9 15,14 C27,18 27,33 16,35 C10,42 -2,42 -7,35 C-18,34 -18,20 -7,16",
               TAN.base, stroke_width=3.2),
-        spot(5, 29, 13, 8, BLUSH, 0.28), spot(1, 22, 6, 4, TAN.light))
+        spot(5, 29, 13, 8, BLUSH, 0.16), spot(1, 22, 6, 4, TAN.light))
 
 
 def cloak():
@@ -78,6 +81,7 @@ def cuirass():
              LEATHER),
         both(flicks("2,204 30,222 54,198|4,240 18,246 34,238|4,260 16,264 30,258", 3.6,
                     DARK_LEATHER.base)),
+        patch("M-40,190 Q-20,184 -6,194 Q-22,208 -42,200Z", LEATHER.light),
         flicks("0,180 1,220 0,272", 3, DARK_LEATHER.base),
         line("M-50,222 Q-55,246 -50,264 M50,222 Q55,246 50,264", "#e8c47c", 1.4,
              stroke_dasharray="3 4"),
@@ -89,13 +93,13 @@ def welcoming_arm():
         form("M166,156 C190,152 200,180 202,204 L214,196 L232,216 C222,234 208,250 194,248 "
              "C176,244 166,206 162,186Z", matt(TAN)),
         flicks("202,202 198,212 192,218", 3),
-        placed(221, 203,
-               form("M-13,4 C-18,-6 -24,-12 -29,-22 C-32,-31 -23,-33 -18,-26 L-11,-19 L-13,-46 "
-                    "C-13,-55 -3,-55 -2,-46 L0,-33 L2,-51 C3,-59 13,-58 12,-49 L11,-32 L16,-45 "
-                    "C19,-52 27,-49 25,-41 L20,-26 L25,-32 C30,-37 36,-31 32,-25 "
-                    "C26,-16 22,-4 13,5Z", matt(TAN)),
-               flicks("-10,-19 0,-14 -1,-3|-2,-24 8,-22 17,-17", 2.4, TAN.dark),
-               scale=0.86, turn=16),
+        placed(220, 205,
+               form("M-15,8 C-22,-2 -26,-12 -29,-25 C-30,-35 -19,-36 -17,-27 L-15,-20 L-17,-46 "
+                    "C-17,-55 -5,-56 -5,-47 C-5,-60 8,-60 8,-48 C10,-57 21,-55 20,-43 "
+                    "C24,-48 32,-44 30,-36 C26,-20 26,-4 15,10Z", matt(TAN)),
+               line("M-5,-47 L-4,-30 M8,-48 L7,-30 M20,-43 L17,-27", width=2.4),
+               flicks("-14,-17 0,-12 -1,0|-6,-22 6,-23 18,-17", 2.8, TAN.dark),
+               scale=0.88, turn=27),
         placed(214, 215, form("M-17,-13 Q0,-17 17,-13 L19,13 Q0,19 -19,13Z", BRONZE),
                line("M-16,-6 Q0,-10 16,-6 M-17,7 Q0,12 17,7", BRONZE.dark, 1.8),
                studs("-8,1 0,1 8,1", 2.2, GOLD), turn=36),
@@ -106,8 +110,8 @@ def welcoming_arm():
 def sword_arm():
     """The arm that shoulders the wooden sword of a freed gladiator."""
     rudis = group(
-        form("M-10,-24 L-11,-124 L0,-146 L11,-124 L10,-24Z", WOOD),
-        flicks("0,-30 1,-80 0,-132|-6,-50 -4,-64 -6,-80|5,-84 7,-100 5,-114", 2, WOOD.dark),
+        form("M-9,-24 L-10,-120 L0,-142 L10,-120 L9,-24Z", SAND),
+        flicks("0,-30 1,-80 0,-130|-6,-50 -4,-64 -6,-80|5,-84 7,-100 5,-114", 2, WOOD.base),
         shape("M-5,-20 H5 V24 H-5Z", WOOD.dark), blob(0, 28, 9, 8, WOOD),
         form("M-19,-30 H19 Q21,-17 10,-17 H-10 Q-21,-17 -19,-30Z", WOOD))
     return group(
@@ -119,9 +123,9 @@ def sword_arm():
                turn=-20),
         form("M28,180 Q46,182 68,192 L64,206 Q42,194 24,198Z", BRONZE),
         form("M32,164 Q52,166 72,178 L68,194 Q46,182 25,184Z", BRONZE),
-        form("M76,136 C50,132 32,148 28,170 Q54,166 74,182Z", BRONZE),
+        form("M76,136 C46,126 26,146 24,172 Q54,166 72,182 Q82,160 76,136Z", BRONZE),
         studs("38,162 52,163 65,169", 2.4, GOLD),
-        placed(84, 230, rudis, mirrored(0, fist(0, 0, TAN, scale=0.88)), turn=-27))
+        placed(84, 232, rudis, mirrored(0, fist(0, 0, TAN, scale=0.9)), turn=-33))
 
 
 def mantle():
@@ -133,6 +137,7 @@ def mantle():
 
 
 def pictures():
+    figure = group(cloak(), cuirass(), skirt(), welcoming_arm(), mantle(), sword_arm(),
+                   placed(117, 76, group(face(), stroke_width=3.5), scale=0.84, turn=4))
     yield "followers_victorinus", drawing(
-        260, 340, cloak(), cuirass(), skirt(), welcoming_arm(), mantle(), sword_arm(),
-        placed(117, 76, group(face(), stroke_width=3.5), scale=0.84, turn=4), outline=2.8)
+        260, 340, placed(-2, 2, figure, scale=0.99), outline=2.8)

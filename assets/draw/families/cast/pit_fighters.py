@@ -1,18 +1,18 @@
 """The five pit fighters. `hurt` runs from 0, unhurt, to 4, out on their feet."""
 
-from palette import (BRONZE, CRIMSON, DARK_LEATHER, GOLD, GREEN, HAIR, INK, IRON, LEATHER, MARBLE,
+from palette import (BLUE, BRONZE, DARK_LEATHER, GOLD, GREEN, HAIR, INK, IRON, LEATHER, MARBLE,
                      PARCHMENT, PURPLE, RUST, SKY, STEEL, STONE, WOOD, Tones)
 from svg import circle, group, line, mirrored, patch, placed, shape
 
-from .faces import (BLACK_HAIR, BLUSH, BROWN, FAIR, FAT, GAUNT, GINGER_HAIR, GULLET, RUDDY, SOFT,
+from .faces import (BLACK_HAIR, BLUSH, FAIR, FAT, GAUNT, GINGER_HAIR, GULLET, OLIVE, RUDDY, SOFT,
                     SQUARE, brows, earring, eye, eyes, fist, head, mouth, nose)
 from .pen import (WHITE, blob, both, cord, dot, drawing, flicks, form, matt, polar, shadow, shaggy,
-                  spot, star, studs, whole, written)
+                  spot, star, studs, whole)
 
 SALLOW = Tones("#ecdcae", "#d3bd88", "#a88f5e")
 SACKING = Tones("#8c9078", "#666b56", "#464a3b")
-HIDE = Tones("#7d5a4c", "#5c3f36", "#402a26")
-MUZZLE = Tones("#d9ab92", "#bd8870", "#946250")
+HIDE = Tones("#b8734c", "#96533a", "#6e382a")
+MUZZLE = Tones("#f0cbb0", "#dca78a", "#b57d64")
 BLOOD = "#c4201c"
 BRUISE = "#5d2f82"
 
@@ -31,7 +31,7 @@ def until(hurt, last, *things):
 
 def gash(x, y, turn=0, scale=1):
     return placed(x, y, flicks("-15,0 0,-3 15,0", 6.5, BLOOD), flicks("-11,0 0,-2 11,0", 2, GULLET),
-                  line("M4,1 V9", BLOOD, 3), turn=turn, scale=scale)
+                  turn=turn, scale=scale)
 
 
 def plaster(x, y):
@@ -91,7 +91,8 @@ def chest(skin, width):
     return group(
         form(whole(f"M0,40 L{width * 0.34:g},50 L{width * 0.42:g},76 C{width * 0.8:g},80 "
                    f"{width},96 {width},126 C{width * 0.8:g},150 40,158 0,158"), matt(skin)),
-        both(flicks("8,112 26,104 52,108", 4, skin.dark)), flicks("0,120 1,136 0,152", 4, skin.dark),
+        both(flicks("8,112 26,104 52,108", 4, skin.dark)),
+        flicks("0,120 1,136 0,152", 4, skin.dark),
         shadow("M-32,70 Q0,124 36,70Z"))
 
 
@@ -136,15 +137,17 @@ def bruto(hurt):
         flicks("74,100 80,104 78,112|84,108 90,112 88,120|66,112 72,116 70,124", 2.4),
         since(hurt, 2, gash(80, 126, -30)))
     face = group(
-        since(hurt, 2, blob(26, -80, 13, 9 + 3 * hurt, RUDDY._replace(base="#ee7a70"))),
+        since(hurt, 2, blob(32, -68, 12 + 2 * hurt, 10 + 2 * hurt, RUDDY._replace(base="#ee7a70"))),
         head(FAT, RUDDY), until(hurt, 2, earring(68, 26, GOLD.base)),
         shadow("M-66,36 Q-36,44 -18,34 H18 Q36,44 66,36 C68,76 30,90 0,90 C-30,90 -68,76 -66,36Z"),
         flicks("-28,76 0,88 28,76|-22,-38 0,-32 22,-38|-16,-46 0,-42 16,-46", 3, RUDDY.dark),
         line("M-30,-66 L-8,-52 M-28,-58 l6,-9 M-20,-53 l6,-9 M-13,-49 l5,-8", "#9c4434", 2),
         gaze(hurt, INK, 13), grimace(hurt, underbite, 59),
-        both(shape("M0,36 C18,28 44,36 46,70 C36,54 20,46 0,45Z", BLACK_HAIR.base, stroke_width=2.4)),
+        both(shape("M0,36 C18,28 44,36 46,70 C36,54 20,46 0,45Z", BLACK_HAIR.base,
+                   stroke_width=2.4)),
         nose("bulb", RUDDY), spot(2, 28, 13, 8, BLUSH, 0.4), face_wounds(hurt), bandage(hurt))
-    edge = "L-26,-98 L-12,-88 L-27,-78 L-27,-62 L-16,-56 L-27,-48" if hurt >= 3 else "Q-30,-70 -27,-48"
+    edge = ("L-26,-98 L-12,-88 L-27,-78 L-27,-62 L-16,-56 L-27,-48" if hurt >= 3
+            else "Q-30,-70 -27,-48")
     cleaver = group(cord("M10,-36 V26", WOOD.base, 10, 3),
                     form(f"M20,-30 V-108 H-24 {edge} L-24,-30Z", IRON),
                     line("M-17,-102 V-94 M-19,-44 V-36", STEEL.light, 4), dot(8, -96, 4.5, INK),
@@ -160,18 +163,17 @@ def vipera(hurt):
                   form(whole("M0,-46 C14,-46 12,-30 0,-20"), GREEN, stroke_width=2.2),
                   both(dot(4.5, -36, 2.2, BLOOD)))
     body = group(
-        form(whole("M0,-60 L60,-40 L70,90 L0,100"), matt(BLACK_HAIR)), chest(BROWN, 86),
+        form(whole("M0,-60 L60,-40 L70,90 L0,100"), matt(BLACK_HAIR)), chest(OLIVE, 86),
         form("M-68,128 Q-34,112 0,134 Q34,112 68,128 L62,144 Q0,172 -62,144Z", GREEN),
         form("M-32,74 Q0,96 32,74 L48,84 Q0,146 -48,84Z", GOLD),
         studs("-26,95 0,105 26,95", 5, GREEN), since(hurt, 2, gash(66, 114, -30)))
     face = group(
-        both(plait, studs("61,110", 6, GOLD)), head(SOFT, BROWN, None),
+        both(plait, studs("61,110", 6, GOLD)), head(SOFT, OLIVE, None),
         form(whole("M0,-88 C50,-90 72,-50 60,10 C52,-10 48,-30 40,-42 L0,-46"), BLACK_HAIR),
         since(hurt, 2, flicks("-50,-60 -76,-70 -84,-46|54,-56 74,-76 86,-58|30,-44 46,-10 38,14", 6,
                               BLACK_HAIR.base)),
-        both(patch("M8,0 Q22,-20 52,-14 Q40,10 8,0Z", GREEN.base),
-             flicks("28,14 31,24 27,36", 4, WHITE)),
-        gaze(hurt, INK, 5, iris=GOLD.base, lashes=True), nose("small", BROWN),
+        both(patch("M8,0 Q22,-20 52,-14 Q40,10 8,0Z", GREEN.base)),
+        gaze(hurt, INK, 5, iris=GOLD.base, lashes=True), nose("small", OLIVE),
         grimace(hurt, mouth("lips", 0) + both(patch("M6,0 L9,9 L12,-1Z", WHITE)), 48),
         face_wounds(hurt), form("M-57,-46 Q0,-66 57,-46 L58,-34 Q0,-52 -58,-34Z", GOLD),
         placed(0, -56, cobra, turn=(0, 0, 12, 38, 74)[hurt]), bandage(hurt, -36))
@@ -179,8 +181,8 @@ def vipera(hurt):
     outer = cord("M0,-128 Q19,-128 18,-168", STEEL.base, 5, 2.6) + placed(18, -168, prong)
     trident = group(cord("M0,30 V-124", WOOD.base, 7, 3), until(hurt, 2, outer),
                     until(hurt, 3, mirrored(0, outer)), cord("M0,-120 V-180", STEEL.base, 5, 2.6),
-                    placed(0, -180, prong), studs("0,-120", 7, GOLD), fist(0, 0, BROWN, 0.8))
-    return body, face, placed(0, 0, trident, turn=5)
+                    placed(0, -180, prong), studs("0,-120", 7, GOLD), fist(0, 0, OLIVE, 0.8))
+    return body, face, placed(0, 0, trident, turn=4)
 
 
 def ursus(hurt):
@@ -191,15 +193,16 @@ def ursus(hurt):
                   cord("M13,136 H27", IRON.light, 4, 2))
     body = group(
         chest(FAIR, 106),
-        both(form(shaggy("40,40 72,60 96,80 106,106 102,130 78,138 54,128 42,96", 0.3), HAIR),
+        both(form(shaggy("40,40 72,60 96,80 106,106 102,130 78,138 54,128 42,96", 0.42), LEATHER),
              flicks("70,84 78,94 78,106|86,104 92,112 90,122", 3, HAIR.dark)))
     face = group(
-        until(hurt, 2, blob(54, -96, 18, 18, HAIR), spot(54, -96, 9, 9, HAIR.dark)),
-        blob(-54, -96, 18, 18, HAIR), spot(-54, -96, 9, 9, HAIR.dark),
+        until(hurt, 2, blob(54, -96, 18, 18, LEATHER), spot(54, -96, 9, 9, HAIR.dark)),
+        blob(-54, -96, 18, 18, LEATHER), spot(-54, -96, 9, 9, HAIR.dark),
         form(shaggy("0,-110 36,-104 62,-80 74,-44 76,-6 72,34 0,60 -72,34 -76,-6 -74,-44 -62,-80 "
-                    "-36,-104", 0.18), HAIR),
-        head(SQUARE, FAIR, None), patch("M-56,-10 H56 V14 L40,8 L30,18 L0,8 L-30,18 L-40,8 L-56,14Z",
-                                        "#3c7fbf", fill_opacity=0.75),
+                    "-36,-104", 0.3), LEATHER),
+        head(SQUARE, FAIR, None),
+        patch("M-56,-10 H56 V14 L40,8 L30,18 L0,8 L-30,18 L-40,8 L-56,14Z", BLUE.base,
+              fill_opacity=0.75),
         both(plait),
         form(shaggy("-58,16 -36,38 0,36 36,38 58,16 62,48 54,78 34,102 0,112 -34,102 -54,78 -62,48",
                     0.22), GINGER_HAIR),
@@ -209,9 +212,9 @@ def ursus(hurt):
         both(shape("M0,36 C16,30 40,38 44,66 C30,54 14,50 0,46Z", GINGER_HAIR.light,
                    stroke_width=2.6)),
         nose("broad", FAIR), face_wounds(hurt), mirrored(0, fang), until(hurt, 1, fang),
-        form(whole("M0,-102 C40,-100 64,-70 62,-30 Q36,-50 0,-42"), HAIR, stroke="none"),
+        form(whole("M0,-102 C40,-100 64,-70 62,-30 Q36,-50 0,-42"), LEATHER, stroke="none"),
         line("M-62,-30 Q-36,-50 0,-42 Q36,-50 62,-30"), both(bear_eye),
-        form(whole("M0,-80 C18,-80 30,-56 24,-44 Q10,-38 0,-44"), WOOD, stroke_width=2.6),
+        form(whole("M0,-80 C18,-80 30,-56 24,-44 Q10,-38 0,-44"), BRONZE, stroke_width=2.6),
         shape(whole("M0,-68 L11,-66 Q10,-55 0,-53"), INK), bandage(hurt, -32))
     edge = "L-34,-104 L-18,-94 L-36,-84 L-22,-72 L-32,-62" if hurt >= 3 else "Q-42,-90 -32,-62"
     axe = group(cord("M6,30 V-118", WOOD.base, 9, 3),
@@ -257,7 +260,7 @@ def minotaur(hurt):
 
 def circling_stars():
     places = (polar(1, angle) for angle in (-70, -20, 40, 100))
-    return group(line(f"M{written((-74, -84))} C-90,-116 70,-124 80,-92", STONE.light, 2),
+    return group(line("M-74,-84 C-90,-116 70,-124 80,-92", STONE.light, 2),
                  *(star(x * 76, y * 14 - 94, 11, GOLD.base, turn=x * 30, stroke_width=2.2)
                    for x, y in places))
 
@@ -265,8 +268,8 @@ def circling_stars():
 def pit_fighter(parts, hurt):
     body, face, weapon = parts(hurt)
     return drawing(400, 480, placed(
-        200, 206, body, placed(0, (0, 0, 1, 3, 7)[hurt], face, turn=(0, -2, 2, -4, 7)[hurt]),
-        placed(-74, 118 + hurt, weapon, turn=-8), since(hurt, 4, circling_stars()), scale=1.66),
+        200, 209, body, placed(0, (0, 0, 1, 3, 7)[hurt], face, turn=(0, -2, 2, -4, 7)[hurt]),
+        placed(-74, 118 + hurt, weapon, turn=-8), since(hurt, 4, circling_stars()), scale=1.62),
         outline=3.4)
 
 

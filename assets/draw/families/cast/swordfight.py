@@ -29,12 +29,12 @@ class Pose(NamedTuple):
 
 GUARD = Pose(44, 0, 2, 120, 24, 0, 12)
 BOB = Pose(46, -3, 7, 126, 36, 2, 14)
-WIND_UP = Pose(42, -2, -12, -30, -42, 4, 14)
+WIND_UP = Pose(46, -2, -8, -26, -22, 4, 14)
 LEAP = Pose(54, 15, 4, -10, -36, 2, 19)
-CLASH = Pose(64, 0, 12, 66, 30, -4, 18)
-RAISE = Pose(58, 8, -10, -24, -52, 2, 10)
-CHOP = Pose(68, 3, 18, 72, 72, -6, 18)
-BLOCK = Pose(57, -5, -12, 190, -20, 20, 17)
+CLASH = Pose(58, 0, 7, 84, 40, -6, 18)
+RAISE = Pose(56, 8, -10, -20, -36, 2, 10)
+CHOP = Pose(62, 3, 12, 80, 68, -6, 18)
+BLOCK = Pose(54, -5, -12, 190, -20, 20, 17)
 RECOIL = Pose(48, 13, -16, 60, -14, 6, 8)
 
 OPENING = {1: GUARD, 4: BOB, 7: GUARD, 10: WIND_UP, 13: LEAP, 15: CLASH, 17: CLASH}
@@ -42,7 +42,7 @@ ENDING = {35: RAISE, 38: CLASH, 40: CLASH, 43: RECOIL, 46: BOB, FRAMES + 1: GUAR
 LEFT = {**OPENING, 20: RAISE, 23: CHOP, 25: CHOP, 29: BLOCK, 32: BLOCK, **ENDING}
 RIGHT = {**OPENING, 22: BLOCK, 25: BLOCK, 27: RAISE, 30: CHOP, 32: CHOP, **ENDING}
 # Where steel meets steel, by the frame in which it does.
-BLOWS = {15: (100, 78), 23: (124, 102), 30: (76, 102), 38: (100, 78)}
+BLOWS = {15: (100, 88), 23: (122, 104), 30: (78, 104), 38: (100, 88)}
 
 
 def pose_at(keys, frame):
@@ -61,7 +61,8 @@ def leg(foot_x, foot_y, skin):
 def helmeted_head(skin, plume, metal):
     return group(
         form(scalloped("-12,-6 -28,0 -29,-16 -19,-30 -3,-36 13,-32 8,-14", 0.2), plume),
-        flicks("-16,-10 -21,-11 -26,-11|-11,-17 -14,-22 -18,-26|-1,-20 -1,-26 -2,-32", 2, plume.dark),
+        flicks("-16,-10 -21,-11 -26,-11|-11,-17 -14,-22 -18,-26|-1,-20 -1,-26 -2,-32", 2,
+               plume.dark),
         shape("M-12,-6 H16 L17,2 L21,7 L16,9 C16,22 -10,22 -12,8Z", skin.base),
         spot(10, 2, 3.6, 3.6, WHITE), dot(11.4, 2.4, 2, INK),
         shape("M7,11 H15 L14,15 H7Z", WHITE, stroke_width=1.2),
@@ -102,12 +103,12 @@ def sparks(frame):
 
 
 def puff():
-    return group(form(scalloped("-12,-4 -4,-12 8,-10 14,0 8,10 -4,11 -13,6", 0.6), SAND),
+    return group(form(scalloped("-12,-4 -4,-12 8,-10 14,0 8,10 -4,11 -13,6", 0.75), SAND),
                  flicks("-5,2 -1,-6 5,-1", 2, SAND.dark), stroke=SAND.dark, stroke_width=1.6)
 
 
 def wisp():
-    return group(form(scalloped("-13,2 -7,-8 5,-9 11,1 1,8", 0.65), SAND),
+    return group(form(scalloped("-13,2 -7,-8 5,-9 11,1 1,8", 0.8), SAND),
                  blob(13, 11, 3.5, 3.5, SAND), blob(-11, 13, 2.4, 2.4, SAND),
                  stroke=SAND.dark, stroke_width=1.6)
 

@@ -5,8 +5,8 @@ import math
 from palette import CRIMSON, DARK_WOOD, GOLD, INK, IRON, MARBLE, SAND, STONE, WOOD
 from svg import group, line, patch, placed, rect, shape
 
-from .pen import (WHITE, blob, both, cord, dot, drawing, flicks, form, glow, polar, scalloped,
-                  sparkle, spot, studs, whole, written)
+from .pen import (WHITE, blob, both, cord, dot, drawing, flicks, form, glow, points, polar,
+                  scalloped, sparkle, spot, studs, whole, written)
 
 UNEARTHED, OPEN, FRAMES = 20, 30, 44
 LIGHT = "#ffe98a"
@@ -60,7 +60,7 @@ def rattling_chest(age):
 
 def flying_coins(age):
     for n in range(10):
-        x = (n - 4.5) * 1.9 * age
+        x = (n - 4.5) * (7 + 1.6 * age)
         y = -80 - (17 + n * 7 % 6) * age + 1.3 * age * age
         width = 2.5 + 5.5 * abs(math.cos(age * 0.6 + n))
         yield blob(x, y, width, 8, GOLD, stroke_width=1.8, opacity=min(1.0, (14 - age) / 3))
@@ -72,33 +72,40 @@ def open_chest(age):
     twinkles = (sparkle(*polar(burst * (88 + n * 13 % 44), n * 31 - 108),
                         7 + 5 * math.sin(age * 0.9 + n * 2)) for n in range(8))
     return group(
-        placed(0, -72, dot(0, 0, 140 * burst, glow(GOLD.base), fill_opacity=0.7),
-               rays(150 * burst, age * 2)),
+        placed(0, -84, dot(0, 0, 136 * burst, glow(GOLD.base), fill_opacity=0.8),
+               rays(140 * burst, age * 2)),
         open_lid((26, 50, 66, 60)[age] if age < 4 else 56),
-        dot(0, -80, 72, glow(LIGHT)),
+        dot(0, -76, 66, glow(GOLD.base)),
         form(scalloped("-64,-62 -52,-76 -32,-84 -10,-90 12,-89 34,-84 52,-76 64,-62", 0.3), GOLD,
              stroke=GOLD.dark),
-        studs("-30,-75 24,-77 -2,-80", 6, GOLD), box(), spot(0, -84, 60, 34, glow(WHITE)),
+        studs("-30,-75 24,-77 -2,-80", 6, GOLD), box(), spot(0, -88, 56, 26, glow(LIGHT)),
         *(flying_coins(age) if age else ()), placed(0, -72, *twinkles),
-        dot(0, -76, 144, glow(WHITE), fill_opacity=flash))
+        dot(0, -76, 144, glow(LIGHT), fill_opacity=flash),
+        dot(0, -80, 80, glow(WHITE), fill_opacity=flash))
 
 
 def heap(height):
-    """The sand in front of the chest."""
-    top, half = -height, -height * 0.5
-    crest = (f"M-134,18 C-108,10 -104,{top * 0.8:.0f} -66,{top * 0.94:.0f} Q-44,{top - 7} -22,{top} "
-             f"Q0,{top - 8} 24,{top + 1} Q46,{top - 4} 66,{top * 0.92:.0f} "
-             f"C104,{top * 0.8:.0f} 108,10 134,18")
+    """The sand in front of the chest, drawn 100 high and flattened to the height."""
+
+    def at(places):
+        return written(*((x, 16 - y * (height + 16) / 100) for x, y in points(places)))
+
+    flank = f"Q{at('66,98 76,72')} Q{at('92,66 98,40')} Q{at('116,34 120,14')} L136,18"
+    outline = (f"M-136,18 L{at('-120,14')} Q{at('-114,42 -98,46')} Q{at('-94,72 -76,78')} "
+               f"Q{at('-66,102 -40,100')} Q{at('-16,116 8,105')} Q{at('28,108 44,96')} {flank} "
+               "Q120,32 84,32 Q50,42 10,37 Q-40,43 -80,33 Q-120,33 -136,18Z")
+    grains = points(at("-84,34 -70,52 -58,20 -36,70 -14,12 4,48 16,82 38,18 46,58 -46,44 22,30"))
     return group(
-        patch(f"{crest} C90,44 -90,44 -134,18Z", SAND.base),
-        patch(f"M66,{top * 0.92:.0f} C104,{top * 0.8:.0f} 108,10 134,18 Q100,35 30,37 "
-              f"C84,24 82,{half} 66,{top * 0.92:.0f}Z", SAND.dark),
-        line(f"{crest} C90,44 -90,44 -134,18Z"),
-        flicks(f"-96,{half + 12} -76,{top + 6} -30,{top + 9}", 7, SAND.light),
-        flicks(f"-50,{half + 16} -30,{half + 8} -8,{half + 15}|"
-               f"10,{half + 24} 30,{half + 16} 50,{half + 22}", 3, SAND.dark),
-        blob(-92, 19, 9, 6, STONE), blob(-78, 24, 5, 4, STONE), blob(92, 20, 7, 5, STONE),
-        placed(-28, 26, cord("M-10,0 H10", MARBLE.base, 3, 1.8),
+        patch(outline, SAND.base),
+        patch(f"M{at('44,96')} {flank} Q120,32 84,32 Q50,42 10,37 Q{at('74,0 66,30')} "
+              f"Q{at('52,44 58,60')} Q{at('44,72 44,96')}Z", SAND.dark),
+        line(outline),
+        flicks(f"{at('-68,72 -56,96 -16,96')}|{at('-92,42 -86,64 -66,66')}", 7, SAND.light),
+        flicks(f"{at('-76,72 -60,56 -40,60')}|{at('-98,40 -76,24 -52,32')}|"
+               f"{at('-14,66 10,76 34,64')}|{at('-22,26 0,38 20,34')}", 3, SAND.dark),
+        *(dot(x, y, 1.3, WOOD.light) for x, y in grains),
+        blob(-92, 21, 9, 6, STONE), blob(-78, 26, 5, 4, STONE), blob(92, 22, 7, 5, STONE),
+        placed(-28, 28, cord("M-10,0 H10", MARBLE.base, 3, 1.8),
                studs("-12,-2 -12,2 12,-2 12,2", 3, MARBLE), turn=-10))
 
 
@@ -119,8 +126,8 @@ def clods(frame, height):
 def digging(frame):
     dug = (frame - 1) / (UNEARTHED - 1)
     height = round(88 - 86 * dug)
-    x, y, turn = ((60, 6, 20), (52, 2, 36), (50, -16, 44), (66, -20, 14))[(frame - 1) % 4]
-    return group(placed(0, 20 * (1 - dug), box(), shut_lid(), turn=-7 * (1 - dug)),
+    x, y, turn = ((56, 22, 20), (50, 16, 36), (48, -6, 44), (62, -6, 14))[(frame - 1) % 4]
+    return group(placed(0, 23 * (1 - dug), box(), shut_lid(), turn=-7 * (1 - dug)),
                  spade(x, y - height, turn), heap(height),
                  *(clods(frame, height) if frame > 1 else ()))
 
@@ -130,7 +137,7 @@ def scene(frame):
         action = digging(frame)
     else:
         chest = rattling_chest(frame - UNEARTHED) if frame < OPEN else open_chest(frame - OPEN)
-        action = group(spade(100, 4, 12), chest, heap(2))
+        action = group(chest, spade(100, 12, 12), heap(2))
     return drawing(460, 340, placed(230, 232, spot(0, 20, 156, 46, glow(SAND.dark)), action),
                    outline=2.4)
 
