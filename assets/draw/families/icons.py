@@ -2,8 +2,7 @@
 
 from symbols import arms, body, riches
 from symbols.pen import WHITE, burst, oval, put, rod, solid
-from palette import (BLUE, COPPER, CRIMSON, GOLD, GREEN, INK, IRON, PURPLE,
-                     STEEL, Tones)
+from palette import BLUE, COPPER, CRIMSON, GOLD, GREEN, INK, IRON, PURPLE, STEEL, Tones
 from svg import circle, line, picture, placed, shape
 
 BOLD = 5.5
@@ -23,7 +22,7 @@ def lettering(d, width=7):
 
 
 def experience():
-    return (solid(burst(8, 48, 38), PURPLE)
+    return (solid(burst(8, 47, 38), PURPLE)
             + lettering("M25 37L44 64M44 37L25 64M57 64V37C80 34 80 56 58 54"))
 
 
@@ -63,7 +62,7 @@ def medal(place, metal, ribbon):
 
 
 def sale():
-    return (solid(burst(12, 48, 39), CRIMSON) + line("M63 30L37 70", WHITE, 7)
+    return (solid(burst(12, 47, 39), CRIMSON) + line("M63 30L37 70", WHITE, 7)
             + line(oval(35, 38, 7) + oval(65, 62, 7), WHITE, 5.5))
 
 
@@ -93,7 +92,8 @@ def pictures():
         "strength": body.flexed_arm(),
         "fortitude": arms.cuirass(),
         "quickness": body.winged_boot(),
-        "damage": solid(burst(8, 42, 26, 54, 46), body.BLOOD) + bold(arms.sword(), 51, 49, 1.15, 45),
+        "damage": solid(burst(8, 42, 26, 54, 46), body.BLOOD)
+        + bold(arms.sword(), 51, 49, 1.15, 45),
         "precision": arms.target() + bold(arms.arrow(), 70, 30, 0.62, 225),
         "parry": arms.crossed_swords(4.8),
         "protection": arms.heater_shield(),

@@ -158,6 +158,6 @@ def loose_piece(colour, number):
     if index == len(SITES):
         return placed(-65, -59, solid(outlines()[index], paper, treasure(ink)), scale=1.15)
     x, y = SITES[index]
-    return placed(0 if x < CENTRE[0] else -97, -2 if y < CENTRE[1] else -89,
+    return placed(-1 if x < CENTRE[0] else -85, -1 if y < CENTRE[1] else -78,
                   solid(outlines()[index], paper, corner(index, landmarks()[colour][index], ink)),
-                  scale=0.97)
+                  scale=0.93)

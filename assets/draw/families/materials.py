@@ -32,7 +32,8 @@ def wood():
 
 
 def straw():
-    bale = block("M6 40L30 18L92 24L72 48Z", "M6 40L72 48V88L6 79Z", "M72 48L92 24V64L72 88Z", STRAW)
+    bale = block("M6 40L30 18L92 24L72 48Z", "M6 40L72 48V88L6 79Z", "M72 48L92 24V64L72 88Z",
+                 STRAW)
     stalks = ("M11 51L36 54M42 58L66 61M12 62L28 64M34 67L60 70M12 72L38 75M48 79L66 81"
               "M30 28L48 30M54 35L72 37M22 36L42 38")
     wisps = "M12 42L5 28M72 26L78 10M76 26L88 14M16 79L7 90M68 84L60 94M88 62L95 74"
@@ -62,7 +63,7 @@ def iron():
                  dot(76, 48, 2.5, IRON.dark))
 
 
-def damascus():
+def damascus_ingot():
     return ingot(DAMASCUS, line("M24 44Q34 44 38 37T54 32T68 26M34 49Q44 48 48 42T64 37T77 30"
                                 "M43 61Q52 62 58 53T74 48T86 39M43 71Q54 70 61 62T78 55T89 47",
                                 STEEL.light, 2.2))
@@ -77,7 +78,8 @@ def copper():
 def bronze():
     disc = (shape("M10 44V57C10 84 90 84 90 57V44Z", BRONZE.dark)
             + line("M17 62Q26 69 40 70", BRONZE.base, 4) + solid(oval(50, 44, 40, 20), BRONZE)
-            + line(oval(50, 44, 22, 10), BRONZE.dark, 2.5) + line("M42 44H58M50 40V48", BRONZE.dark, 3)
+            + line(oval(50, 44, 22, 10), BRONZE.dark, 2.5)
+            + line("M42 44H58M50 40V48", BRONZE.dark, 3)
             + glint("M19 42Q24 33 38 31", 3))
     return put(disc, 52, 66, 1, ink=4) + put(disc, 46, 40, 0.9, -8, ink=4)
 
@@ -99,31 +101,37 @@ def leather():
 
 def rope():
     def strand(d):
-        return rod(d, SAND, 9) + line(d, WOOD.base, 9, stroke_dasharray="2 7", stroke_linecap="butt")
+        return (rod(d, SAND, 9)
+                + line(d, WOOD.base, 9, stroke_dasharray="2 7", stroke_linecap="butt"))
 
     return (strand("M22 68Q34 92 62 86Q80 82 90 89")
             + "".join(strand(oval(48, y, 34, 17)) for y in (58, 45, 32)))
 
 
 def oak():
-    return (shape("M12 32V66Q10 76 5 82Q18 86 26 84Q44 96 62 86Q76 88 87 80Q80 72 80 62V32Z", WOOD.dark)
+    return (shape("M12 32V66Q10 76 5 82Q18 86 26 84Q44 96 62 86Q76 88 87 80Q80 72 80 62V32Z",
+                  WOOD.dark)
             + line("M22 52V74M36 56V80M52 56V72M68 52V66", WOOD.base, 3.5)
             + ellipse(46, 32, 34, 18, SAND.light)
             + line(oval(46, 32, 22, 11) + oval(46, 32, 9, 4), WOOD.light, 2.4)
-            + solid("M60 92Q48 82 58 78Q50 66 64 66Q62 52 76 56Q86 42 94 52Q100 62 90 68Q98 78 84 80"
-                    "Q86 92 72 88Q68 98 60 92Z", GREEN) + line("M58 94L86 59", GREEN.dark, 2.4))
+            + solid("M60 92Q48 82 58 78Q50 66 64 66Q62 52 76 56Q86 42 94 52Q100 62 90 68"
+                    "Q98 78 84 80Q86 92 72 88Q68 98 60 92Z", GREEN)
+            + line("M58 94L86 59", GREEN.dark, 2.4))
 
 
 def mahogany():
     plank = (block("M5 44L62 12L95 22L38 58Z", "M5 44L38 58V71L5 57Z", "M38 58L95 22V35L38 71Z",
-                   MAHOGANY) + line("M20 43Q36 38 44 30T66 19M36 50Q50 38 60 36T80 24", MAHOGANY.dark, 2))
+                   MAHOGANY)
+             + line("M20 43Q36 38 44 30T66 19M36 50Q50 38 60 36T80 24", MAHOGANY.dark, 2))
     return placed(0, 20, plank) + placed(0, 1, plank)
 
 
 def barbs():
-    barb = (shape("M36 20L55 46L64 80L45 54Z", STEEL.base) + shape("M68 24L55 54L32 76L45 46Z", STEEL.light)
+    barb = (shape("M36 20L55 46L64 80L45 54Z", STEEL.base)
+            + shape("M68 24L55 54L32 76L45 46Z", STEEL.light)
             + rod("M46 42L44 58M55 42L53 58", IRON, 4, 2.5))
-    wire = rod("M6 72Q24 74 34 60T62 42T94 28", IRON, 4) + rod("M8 80Q16 60 36 60T64 40T90 20", IRON, 4)
+    wire = (rod("M6 72Q24 74 34 60T62 42T94 28", IRON, 4)
+            + rod("M8 80Q16 60 36 60T64 40T90 20", IRON, 4))
     return wire + put(barb, 29, 64, 0.95, -25, ink=3.4) + put(barb, 71, 37, 0.95, -25, ink=3.4)
 
 
@@ -143,12 +151,15 @@ def spikes():
             + dot(26, 80, 2.4) + dot(50, 77, 2.4) + dot(74, 80, 2.4))
 
 
+def silver():
+    return ingots(STEEL)
+
+
+def gold():
+    return ingots(GOLD)
+
+
 def pictures():
-    drawings = {draw.__name__: draw() for draw in (
-        stone, wood, straw, brick, iron, copper, cloth, leather, rope, oak, mahogany, barbs, bronze,
-        sharpening_stone, spikes)}
-    drawings["damascus_ingot"] = damascus()
-    drawings["silver"] = ingots(STEEL)
-    drawings["gold"] = ingots(GOLD)
-    for name, drawing in drawings.items():
-        yield name, picture(100, 100, drawing, outline=4)
+    for draw in (stone, wood, straw, brick, iron, damascus_ingot, copper, cloth, leather, rope, oak,
+                 mahogany, silver, gold, barbs, bronze, sharpening_stone, spikes):
+        yield draw.__name__, picture(100, 100, draw(), outline=4)

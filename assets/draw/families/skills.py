@@ -118,19 +118,18 @@ def mob():
 
 
 def offend():
-    return "".join(placed(50, 100, rod("M0 -6V-62", WOOD, 5),
-                          solid("M0 -98Q16 -72 4 -60H-4Q-16 -72 0 -98Z", STEEL),
-                          shape("M-6 -60H6L9 -46H-9Z", GOLD.base), turn=turn)
-                   for turn in (-25, 25, 0))
+    return (put(arms.round_shield(BLUE), 48, 54, 0.8) + line("M48 54L38 24M48 54L76 70", INK, 3)
+            + impact(52, 48, 22) + rod("M4 96L22 78M52 48L68 32", WOOD, 6)
+            + solid("M98 2L84 36L66 34L64 16Z", STEEL) + line("M66 34L90 10", STEEL.dark, 2))
 
 
 def paid():
-    return put(riches.purse(), 44, 50, 0.96) + put(body.drop(), 80, 74, 0.46)
+    return put(riches.purse(), 42, 48, 0.92) + riches.stack(82, 92, 5) + riches.stack(58, 97, 2)
 
 
 def parry():
-    return (put(arms.axe(), 60, 46, 0.86, -30) + put(arms.sword(), 48, 52, 1.06, 62)
-            + impact(56, 46, 15))
+    return (swish("M16 30Q22 12 40 6") + put(arms.sword(IRON), 62, 44, 0.9, 205)
+            + put(arms.sword(), 50, 62, 1.04, 78) + impact(54, 58, 19))
 
 
 def reddmg():
@@ -179,14 +178,14 @@ def skills():
     def named(*draws):
         return {draw.__name__: draw() for draw in draws}
 
-    yield ATTACK, named(berserk, brutal, crit, dmg, offend, fof) | {
-        "dual": arms.crossed_swords(), "str": body.flexed_arm(), "roar": body.lion(),
+    yield ATTACK, named(berserk, brutal, crit, dmg, offend, defiance) | {
+        "dual": arms.crossed_swords(), "str": body.flexed_arm(),
         "unforgiving": put(body.thumb_up(), turn=180, flip=True)}
-    yield DEFENCE, named(defiance, deny, dmgdef, dodge, parry, reddmg, sidestep, stalwart, forged,
+    yield DEFENCE, named(fof, deny, dmgdef, dodge, parry, reddmg, sidestep, stalwart, forged,
                          unyielding)
     yield VITALITY, named(athletic, blood, focus, ironwill, regen, sac, sight, spirit)
     yield FAVOUR, named(altruist, exp, gift, income, influence, mob, paid) | {
-        "mercy": body.thumb_up()}
+        "mercy": body.thumb_up(), "roar": body.lion()}
 
 
 def tile(drawing, tones):

@@ -30,7 +30,8 @@ def arrow():
 def axe():
     bit = "M52 20Q66 20 76 6C94 20 94 46 76 60Q66 42 52 42Z"
     return (rod("M50 10V94", WOOD, 6)
-            + pair(solid(bit, IRON, patch("M76 6C94 20 94 46 76 60L73 55Q87 33 73 10Z", STEEL.light)))
+            + pair(solid(bit, IRON,
+                         patch("M76 6C94 20 94 46 76 60L73 55Q87 33 73 10Z", STEEL.light)))
             + solid("M43 17H57V45H43Z", BRONZE) + stud(50, 31, 3, GOLD))
 
 

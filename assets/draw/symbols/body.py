@@ -1,8 +1,7 @@
 """Hands, limbs, faces and what drives them."""
 
 from symbols.pen import WHITE, dot, glint, oval, pair, solid, stud
-from palette import (BLUE, BRONZE, CRIMSON, GOLD, HAIR, INK, LEATHER, MARBLE, SKIN, TERRACOTTA,
-                     Tones)
+from palette import BLUE, BRONZE, CRIMSON, GOLD, HAIR, INK, LEATHER, MARBLE, SKIN, TERRACOTTA, Tones
 from svg import circle, line, patch, shape
 
 BLOOD = Tones("#ff7a66", "#e02c26", "#9c1518")
@@ -48,9 +47,10 @@ def fist(tones=SKIN):
     fingers = "".join(
         solid(f"M{x} {y + 8}C{x} {y - 3} {x + 16} {y - 3} {x + 16} {y + 8}V42"
               f"C{x + 16} 52 {x} 52 {x} 42Z", tones)
-        for x, y in ((67, 15), (51, 8), (35, 5), (19, 9)))
+        for x, y in ((67, 19), (51, 13), (35, 10), (19, 13)))
     return (solid("M19 34H83Q85 62 66 72V82H34V72Q14 60 19 34Z", tones) + fingers
-            + solid("M30 66C14 62 8 46 16 39Q22 35 50 39C60 42 58 55 48 55L35 54Q38 62 30 66Z", tones)
+            + solid("M30 66C14 62 8 46 16 39Q22 35 50 39C60 42 58 55 48 55L35 54Q38 62 30 66Z",
+                    tones)
             + line("M48 62Q54 65 55 71", tones.dark, 2.5) + cuff())
 
 
@@ -76,7 +76,8 @@ def skull(tones=MARBLE):
                   "Q12 72 16 58Q12 54 11 46C9 22 24 6 50 6Z", tones)
             + pair(patch("M23 42Q34 40 45 49C44 64 20 66 23 42Z", INK))
             + patch("M50 58L57 71L50 69L43 71Z", INK)
-            + line("M40 80V91M50 81V92M60 80V91", INK, 3.2) + line("M60 8L56 18L63 23L60 30", INK, 2))
+            + line("M40 80V91M50 81V92M60 80V91", INK, 3.2)
+            + line("M60 8L56 18L63 23L60 30", INK, 2))
 
 
 def eye(iris=BLUE):
@@ -96,7 +97,8 @@ def winged_boot():
             + line("M52 36H63M52 47H63M58 62L67 57M69 71L76 64", GOLD.base, 4)
             + shape("M28 84H96Q97 93 88 93H31Z", BRONZE.base)
             + shape("M31 14H69V25H31Z", GOLD.base)
-            + solid("M48 58C52 38 28 30 4 12Q0 30 13 38L6 41Q10 54 24 54L20 59Q38 72 48 58Z", MARBLE)
+            + solid("M48 58C52 38 28 30 4 12Q0 30 13 38L6 41Q10 54 24 54L20 59Q38 72 48 58Z",
+                    MARBLE)
             + line("M13 38L32 46M24 54L35 55", MARBLE.dark, 3))
 
 
@@ -104,7 +106,7 @@ def bust(tunic=CRIMSON):
     return (solid("M10 94C10 66 28 60 50 60C72 60 90 66 90 94Z", tunic)
             + shape("M38 56V63Q50 80 62 63V56Z", SKIN.dark) + solid(oval(50, 35, 22, 26), SKIN)
             + shape("M27 36C20 -2 80 -2 73 36L66 24Q50 29 34 24Z", HAIR.base)
-            + dot(41, 38, 2.6) + dot(59, 38, 2.6))
+            + dot(41, 38, 2.6) + dot(59, 38, 2.6) + line("M43 48Q50 54 57 48", INK, 2.5))
 
 
 def lion():

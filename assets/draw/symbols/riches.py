@@ -70,7 +70,8 @@ def star(tones=GOLD):
     return (patch(outline, tones.base)
             + patch("".join(polygon(((50, 54), tips[i], dips[i])) for i in (1, 2)), tones.dark)
             + patch(polygon(((50, 54), tips[3], dips[2])), tones.dark)
-            + patch("".join(polygon(((50, 54), tips[i], dips[j])) for i, j in ((0, 4), (4, 4), (3, 3))),
+            + patch("".join(polygon(((50, 54), tips[i], dips[j]))
+                            for i, j in ((0, 4), (4, 4), (3, 3))),
                     tones.light) + line(outline))
 
 
@@ -83,13 +84,15 @@ def laurel(tones=GREEN):
     leaves = "".join(
         placed(*polar(32, angle, 50, 53), shape(LEAF, colour, stroke_width=2.4),
                turn=angle - 90 + lean, scale=0.92)
-        for angle in (58, 86, 114, 142, 168) for lean, colour in ((32, tones.base), (-22, tones.light)))
+        for angle in (58, 86, 114, 142, 168)
+                     for lean, colour in ((32, tones.base), (-22, tones.light)))
     return pair(leaves) + shape("M50 86L38 96L37 82L63 96L63 82Z", CRIMSON.light, stroke_width=2.4)
 
 
 def hourglass():
     glass = "M26 14H74C76 38 58 42 56 50C58 58 76 62 74 86H26C24 62 42 58 44 50C42 42 24 38 26 14Z"
-    return (patch(glass, SKY.light) + patch("M30 30H70L52 50V66L73 78V86H27V78L48 66V50Z", GOLD.base)
+    return (patch(glass, SKY.light)
+            + patch("M30 30H70L52 50V66L73 78V86H27V78L48 66V50Z", GOLD.base)
             + line(glass) + solid("M17 5H83V17H17Z", WOOD) + solid("M17 83H83V95H17Z", WOOD))
 
 

@@ -66,7 +66,8 @@ def chainframe(metal, field):
 
 
 def roundedstone(stone):
-    slab = "M50 9H128L137 17L146 9C186 8 199 24 199 56V152C199 186 186 199 152 199H56C22 199 9 186 9 152V122L16 114L9 104V56C9 24 22 9 50 9Z"
+    slab = ("M50 9H128L137 17L146 9C186 8 199 24 199 56V152C199 186 186 199 152 199H56"
+            "C22 199 9 186 9 152V122L16 114L9 104V56C9 24 22 9 50 9Z")
     groove = "M58 27H150Q181 27 181 58V150Q181 181 150 181H58Q27 181 27 150V58Q27 27 58 27Z"
     pits = ((44, 52), (54, 42), (164, 60), (158, 164), (168, 150), (46, 158))
     return (solid(slab, stone) + placed(2, 2, line(groove, stone.light, 4))

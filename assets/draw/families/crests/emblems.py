@@ -1,7 +1,7 @@
 """Crest emblems that show things."""
 
 from symbols import arms, body, riches
-from symbols.pen import WHITE, burst, dot, glint, oval, pair, polar, polygon, put, solid, stud
+from symbols.pen import WHITE, burst, dot, glint, oval, pair, polar, polygon, put, rod, solid, stud
 from palette import (BLUE, BRONZE, GOLD, GREEN, INK, IRON, MARBLE, SAND, STEEL, STONE, WOOD, Tones)
 from svg import line, patch, placed, shape
 
@@ -42,7 +42,8 @@ def tree():
     crown = ("M22 58C2 60 0 36 14 32C10 16 26 8 34 13C40 -2 62 -2 67 13C80 8 92 20 86 32"
              "C102 38 96 62 78 58Q70 68 58 60Q50 66 42 60Q30 68 22 58Z")
     return (solid("M28 52H72Q56 64 58 78Q60 88 76 95L58 93L50 98L42 93L24 95Q42 88 42 78"
-                  "Q44 64 28 52Z", WOOD) + line("M49 70Q52 78 48 88", WOOD.dark, 2) + solid(crown, GREEN)
+                  "Q44 64 28 52Z", WOOD)
+            + line("M49 70Q52 78 48 88", WOOD.dark, 2) + solid(crown, GREEN)
             + line("M24 40Q30 47 38 42M44 26Q51 32 58 26M56 46Q64 52 72 44", GREEN.dark, 3)
             + "".join(stud(x, y, 3.6, body.BLOOD) for x, y in ((30, 27), (47, 45), (72, 31))))
 
@@ -71,7 +72,9 @@ def turtle_shell():
 
 
 def weights():
-    return put(arms.dumbbell(), 50, 50, 1, 40) + put(arms.dumbbell(BRONZE), 50, 50, 1, -40)
+    return (put(arms.dumbbell(), 50, 28, 0.98, -8) + rod(oval(50, 55, 12, 11), BRONZE, 5)
+            + solid("M38 94C14 80 28 56 50 56C72 56 86 80 62 94Z", BRONZE)
+            + line("M44 69L56 84M56 69L44 84", BRONZE.dark, 3.5))
 
 
 def fist():
@@ -99,7 +102,8 @@ def horned_helm():
 
 
 def lightning_sword():
-    return pair(put(body.bolt(), 22, 40, 0.62, -22)) + put(arms.sword(body.SPIRIT), 50, 50, 1.04)
+    fork = solid("M12 4L34 24L24 29L40 46L30 50L42 72L12 48L22 43L3 26L15 21Z", GOLD)
+    return pair(placed(-3, -3, fork)) + put(arms.sword(body.SPIRIT), 50, 50, 1.04)
 
 
 ALL = (sack_o_gold, flaming_scimitar, knife_skull, gold_pile, mountains, tree, sun, shield_n_arrows,

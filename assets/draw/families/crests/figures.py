@@ -52,8 +52,8 @@ def slave():
 
 
 def amazon():
-    return (solid("M50 4C82 2 82 36 84 52Q86 66 94 74Q70 88 50 76Q30 88 6 74Q14 66 16 52C18 36 18 2 50 4Z",
-                  TERRACOTTA)
+    return (solid("M50 4C82 2 82 36 84 52Q86 66 94 74Q70 88 50 76Q30 88 6 74Q14 66 16 52"
+                  "C18 36 18 2 50 4Z", TERRACOTTA)
             + shoulders(GREEN) + face(jaw=16)
             + pair(shape("M50 8Q24 6 24 46Q32 24 50 22Z", TERRACOTTA.base, stroke_width=2),
                    line("M32 53L40 55", BLUE.base, 2.2), stud(25, 57, 3.6, GOLD))

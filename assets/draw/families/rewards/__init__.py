@@ -1,6 +1,6 @@
 """Satchels and what they hold, chests, and the temple's wares."""
 
-from families import icons, maps
+from families import icons, maps, materials
 from families.rewards import containers, temple
 from symbols import body, riches
 from symbols.pen import dot, polar, polygon, put
@@ -34,12 +34,19 @@ def satchel_rewards():
         "coin": put(coins, 50, 46, 1.3),
         "xp": icons.experience(),
         "chest": containers.rarity_chest("comm"),
+        "damascus": materials.damascus_ingot(),
+        "copper": materials.copper(),
+        "barbs": materials.barbs(),
+        "bronze": materials.bronze(),
+        "sharpen": materials.sharpening_stone(),
+        "spikes": materials.spikes(),
     } | {f"{colour}_{number}": maps.loose_piece(colour, number)
          for colour in maps.TINTS for number in range(1, 6)}
 
 
 def pictures():
-    for state, satchel in (("closed", containers.closed_satchel()), ("open", containers.open_satchel())):
+    satchels = {"closed": containers.closed_satchel(), "open": containers.open_satchel()}
+    for state, satchel in satchels.items():
         yield f"prize_boxes_{state}", picture(130, 108, put(satchel, 65, 53, 1.14))
     drawings = {
         "chest_pile": containers.chest_pile(),

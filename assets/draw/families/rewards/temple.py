@@ -42,11 +42,11 @@ def token_packs():
 
 def bundle():
     return (put(materials.wood(), 32, 28, 0.54, -25) + put(materials.cloth(), 72, 26, 0.46, 10)
-            + put(materials.ingots(GOLD), 52, 36, 0.52)
+            + put(materials.gold(), 52, 36, 0.52)
             + solid("M18 48H82Q98 74 86 88Q50 102 14 88Q2 74 18 48Z", riches.SACKCLOTH)
             + solid("M12 42Q50 54 88 42Q94 50 86 57Q50 68 14 57Q6 50 12 42Z", riches.SACKCLOTH)
-            + rod("M15 61Q50 72 85 61M50 67L40 84M50 67L61 83M50 67C30 52 28 78 50 67C70 52 72 78 50 67",
-                  CRIMSON, 3.5, 2))
+            + rod("M15 61Q50 72 85 61M50 67L40 84M50 67L61 83"
+                  "M50 67C30 52 28 78 50 67C70 52 72 78 50 67", CRIMSON, 3.5, 2))
 
 
 def potion(tones, sign):
@@ -62,11 +62,14 @@ def reset():
 
 
 def phoenix():
-    return (pair(put(body.wing(body.FIRE), 23, 36, 0.58, 14)) + put(body.flame(), 50, 77, 0.46, 180)
-            + shape("M46 20Q36 12 40 3Q48 10 54 6L56 18Z", body.BLOOD.base)
-            + shape("M57 19Q70 20 69 31L57 28Z", MARBLE.light, stroke_width=2)
-            + solid("M50 14C62 14 62 28 57 34C70 50 60 68 50 74C40 68 30 50 43 34C38 26 40 14 50 14Z", GOLD)
-            + dot(53, 23, 2) + line("M44 48Q47 53 50 48Q53 53 56 48M46 58Q50 63 54 58", GOLD.dark, 2))
+    plume = solid("M48 60Q44 84 18 90Q30 78 28 70Q38 70 42 58Z", body.BLOOD)
+    return (pair(put(body.wing(body.FIRE), 25, 32, 0.56, 22), plume)
+            + solid("M44 60H56Q66 80 50 97Q34 80 44 60Z", body.FIRE)
+            + shape("M50 11Q42 4 33 6Q40 11 35 17L45 22Z", body.FIRE.base, stroke_width=2)
+            + solid("M51 10Q60 9 62 15Q71 17 69 27Q63 22 57 26Q54 32 59 40C66 54 56 64 50 72"
+                    "C42 64 34 52 43 38C48 28 38 14 51 10Z", GOLD)
+            + line("M52 15L58 18", INK, 2.4)
+            + line("M44 47Q47 52 50 47Q53 52 56 47M46 56Q50 61 54 56", GOLD.dark, 2))
 
 
 def promo():
@@ -82,7 +85,8 @@ def herald_horn():
 
 
 def letter():
-    return put(solid("M8 22H92V80H8Z", PARCHMENT) + line("M10 78L40 50M90 78L60 50", PARCHMENT.dark, 2.5)
+    return put(solid("M8 22H92V80H8Z", PARCHMENT)
+               + line("M10 78L40 50M90 78L60 50", PARCHMENT.dark, 2.5)
                + shape("M8 22H92L50 58Z", PARCHMENT.light) + riches.seal(50, 55), turn=-8, scale=0.96)
 
 
