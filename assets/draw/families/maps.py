@@ -4,11 +4,11 @@ Nothing can be clipped, so a landmark stands within one piece, and the trail is 
 crosses a tear.
 """
 
-from symbols import arms, body
+from symbols import body
 from symbols.pen import burst, dot, oval, polygon, put, solid
-from palette import (BLUE, CRIMSON, DARK_LEATHER, GOLD, GREEN, INK, MARBLE, PARCHMENT, PURPLE, SAND,
-                     STONE, TERRACOTTA, WOOD, Tones)
-from svg import group, line, patch, picture, placed, rect, shape
+from palette import (BLUE, CRIMSON, DARK_LEATHER, GOLD, GREEN, INK, MARBLE, PURPLE, SAND, STONE,
+                     TERRACOTTA, WOOD, Tones)
+from svg import line, patch, picture, placed, rect, shape
 
 WIDTH, HEIGHT = 200, 190
 CENTRE = (100, 95)
@@ -27,7 +27,8 @@ HEART = (((114, 63), (126, 62), (129, 76), (139, 82)),
          ((86, 127), (74, 129), (71, 115), (61, 108)),
          ((66, 82), (65, 70), (79, 67), (87, 58)))
 SITES = ((152, 44), (152, 146), (48, 146), (48, 44))
-TRAILS = ("M101 38Q114 30 124 40M170 70Q176 82 166 90", "M166 90Q156 104 168 116M124 156Q110 166 96 158",
+TRAILS = ("M101 38Q114 30 124 40M170 70Q176 82 166 90",
+          "M166 90Q156 104 168 116M124 156Q110 166 96 158",
           "M96 158Q86 152 76 158M30 120Q26 108 34 100", "M34 100Q44 84 65 84M76 40Q88 46 101 38")
 TINTS = {
     "red": (Tones("#fbdcc0", "#f0b795", "#d48a68"), CRIMSON),
@@ -72,7 +73,8 @@ def tower():
 
 def pyramid():
     return (shape(oval(80, 24, 13), body.FIRE.base) + shape("M46 14L60 88L2 80Z", GOLD.light)
-            + shape("M46 14L96 76L60 88Z", GOLD.dark) + line("M32 38L50 41M18 60L54 64", GOLD.dark, 3))
+            + shape("M46 14L96 76L60 88Z", GOLD.dark)
+            + line("M32 38L50 41M18 60L54 64", GOLD.dark, 3))
 
 
 def ship():
@@ -83,23 +85,27 @@ def ship():
 
 def serpent():
     return (solid("M4 80C4 40 48 40 48 80H35C35 60 17 60 17 80Z", GREEN)
-            + solid("M56 80C66 56 44 20 72 14Q90 14 97 32L76 36Q72 50 74 80Z", GREEN) + dot(77, 23, 3)
+            + solid("M56 80C66 56 44 20 72 14Q90 14 97 32L76 36Q72 50 74 80Z", GREEN)
+            + dot(77, 23, 3)
             + line("M0 84Q12 74 24 84T48 84T72 84T96 84", BLUE.dark, 5))
 
 
 def lake():
-    return (solid("M8 54C2 26 36 18 52 28C76 14 102 38 92 60C84 84 58 72 46 80C26 88 10 74 8 54Z", BLUE)
+    return (solid("M8 54C2 26 36 18 52 28C76 14 102 38 92 60C84 84 58 72 46 80C26 88 10 74 8 54Z",
+                  BLUE)
             + line("M26 48Q33 42 40 48T54 48M48 62Q55 56 62 62T76 62", BLUE.light, 4))
 
 
 def cave():
     return (solid("M4 86L14 46L36 18L66 22L86 48L96 86Z", STONE)
-            + patch("M30 86C28 38 72 38 70 86Z", INK) + dot(44, 68, 3, GOLD.base) + dot(56, 68, 3, GOLD.base))
+            + patch("M30 86C28 38 72 38 70 86Z", INK) + dot(44, 68, 3, GOLD.base)
+            + dot(56, 68, 3, GOLD.base))
 
 
 def compass():
     return (line(oval(50, 50, 30), INK, 3) + put(shape(burst(4, 36, 10), GOLD.dark), turn=45)
-            + shape(burst(4, 48, 12), MARBLE.light) + shape("M50 2L58 42L50 50L42 42Z", CRIMSON.base))
+            + shape(burst(4, 48, 12), MARBLE.light)
+            + shape("M50 2L58 42L50 50L42 42Z", CRIMSON.base))
 
 
 def landmarks():

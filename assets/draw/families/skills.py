@@ -3,10 +3,9 @@
 import re
 
 from symbols import arms, body, riches
-from symbols.pen import WHITE, burst, dot, oval, pair, polar, polygon, put, rod, solid
-from palette import (BLUE, BRONZE, CRIMSON, GOLD, GREEN, INK, IRON, MARBLE, PURPLE, SAND, STEEL,
-                     STONE, WOOD, Tones)
-from svg import line, patch, picture, placed, rect, shape
+from symbols.pen import WHITE, burst, dot, oval, pair, put, rod, solid
+from palette import BLUE, BRONZE, CRIMSON, GOLD, GREEN, INK, IRON, MARBLE, SAND, STEEL, WOOD, Tones
+from svg import line, patch, picture, rect, shape
 
 ATTACK = Tones("#d9603c", "#a83424", "#6e1c16")
 DEFENCE = Tones("#5c9fd0", "#34699f", "#1f426b")
@@ -31,8 +30,10 @@ def altruist():
 def athletic():
     limbs = "M56 32L38 30L26 42M56 32L70 44L84 34M46 56L66 64L60 86L70 88M46 56L34 74L12 70L8 79"
     return (swish("M2 22H22M0 54H22") + rod(limbs, body.SKIN, 9)
-            + solid("M48 26L66 34L56 54L60 64L34 64L39 48Z", MARBLE) + line("M40 49L55 55", CRIMSON.base, 4)
-            + solid(oval(65, 15, 12), body.SKIN) + shape("M53 18C48 0 72 -2 76 9Q62 8 60 19Z", WOOD.dark))
+            + solid("M48 26L66 34L56 54L60 64L34 64L39 48Z", MARBLE)
+            + line("M40 49L55 55", CRIMSON.base, 4)
+            + solid(oval(65, 15, 12), body.SKIN)
+            + shape("M53 18C48 0 72 -2 76 9Q62 8 60 19Z", WOOD.dark))
 
 
 def berserk():
@@ -40,7 +41,8 @@ def berserk():
 
 
 def blood():
-    return put(body.drop(), 44, 46, 0.9) + put(body.drop(), 84, 76, 0.36) + put(body.drop(), 84, 26, 0.26)
+    return (put(body.drop(), 44, 46, 0.9) + put(body.drop(), 84, 76, 0.36)
+            + put(body.drop(), 84, 26, 0.26))
 
 
 def brutal():
@@ -49,7 +51,8 @@ def brutal():
 
 
 def crit():
-    return put(body.heart(), 46, 56, 0.84) + impact(46, 54, 20) + put(arms.sword(), 68, 32, 0.74, 225)
+    return (put(body.heart(), 46, 56, 0.84) + impact(46, 54, 20)
+            + put(arms.sword(), 68, 32, 0.74, 225))
 
 
 def defiance():
@@ -88,12 +91,14 @@ def fof():
 
 
 def forged():
-    return put(arms.anvil(), 48, 70, 0.9) + impact(42, 44, 20) + put(arms.hammer(), 64, 24, 0.62, -75)
+    return (put(arms.anvil(), 48, 70, 0.9) + impact(42, 44, 20)
+            + put(arms.hammer(), 64, 24, 0.62, -75))
 
 
 def gift():
     return (solid("M16 50H84V94H16Z", CRIMSON) + solid("M10 34H90V52H10Z", CRIMSON)
-            + solid("M42 34H58V94H42Z", GOLD) + pair(rod("M50 32C38 2 10 14 26 28Q36 33 50 32", GOLD, 6))
+            + solid("M42 34H58V94H42Z", GOLD)
+            + pair(rod("M50 32C38 2 10 14 26 28Q36 33 50 32", GOLD, 6))
             + solid(oval(50, 31, 8), GOLD))
 
 
@@ -148,14 +153,17 @@ def sac():
 
 
 def sidestep():
-    foot = (solid("M40 30C56 22 72 32 68 50Q62 66 64 82C64 100 38 100 38 82Q48 60 36 46Q32 36 40 30Z", SAND)
-            + "".join(shape(oval(*toe), SAND.base) for toe in ((38, 14, 8), (54, 12, 5.5), (66, 18, 5), (74, 28, 4))))
+    foot = (solid("M40 30C56 22 72 32 68 50Q62 66 64 82C64 100 38 100 38 82"
+                  "Q48 60 36 46Q32 36 40 30Z", SAND)
+            + "".join(shape(oval(*toe), SAND.base)
+                      for toe in ((38, 14, 8), (54, 12, 5.5), (66, 18, 5), (74, 28, 4))))
     return (put(foot, 24, 66, 0.62, -10, flip=True) + put(foot, 72, 56, 0.62, 24)
             + put(riches.pointer(GOLD), 38, 17, 0.4, 80))
 
 
 def sight():
-    return line("M50 6V18M22 14L29 25M78 14L71 25M50 84V94M24 88L30 78M76 88L70 78", GOLD.base, 5) + body.eye(GREEN)
+    lashes = "M50 6V18M22 14L29 25M78 14L71 25M50 84V94M24 88L30 78M76 88L70 78"
+    return line(lashes, GOLD.base, 5) + body.eye(GREEN)
 
 
 def spirit():
@@ -167,9 +175,11 @@ def stalwart():
 
 
 def unyielding():
-    return (solid("M32 26H68L70 84H30Z", MARBLE) + line("M41 32V80M50 32V80M59 32V80", MARBLE.dark, 2.5)
+    return (solid("M32 26H68L70 84H30Z", MARBLE)
+            + line("M41 32V80M50 32V80M59 32V80", MARBLE.dark, 2.5)
             + solid("M20 84H80V96H20Z", MARBLE) + solid("M20 8H80V26H20Z", MARBLE)
-            + pair(shape(oval(22, 22, 11), MARBLE.base), line("M22 22Q28 20 24 16Q15 16 17 26", MARBLE.dark, 2.2))
+            + pair(shape(oval(22, 22, 11), MARBLE.base),
+                   line("M22 22Q28 20 24 16Q15 16 17 26", MARBLE.dark, 2.2))
             + line("M68 44L56 52L61 60L50 66", INK, 2.5) + impact(78, 50, 17))
 
 
@@ -189,10 +199,12 @@ def skills():
 
 
 def tile(drawing, tones):
-    return (rect(2, 2, 96, 96, BRONZE.dark, 14) + rect(3.5, 3.5, 91, 91, BRONZE.light, 12, stroke="none")
+    return (rect(2, 2, 96, 96, BRONZE.dark, 14)
+            + rect(3.5, 3.5, 91, 91, BRONZE.light, 12, stroke="none")
             + rect(6, 6, 88.5, 88.5, BRONZE.base, 11, stroke="none")
             + rect(8, 8, 84, 84, tones.dark, 9, stroke_width=2) + dot(50, 50, 40, tones.base)
-            + patch(burst(12, 40, 24), tones.light, opacity=0.7) + put(drawing, scale=0.76, ink=2.7))
+            + patch(burst(12, 40, 24), tones.light, opacity=0.7)
+            + put(drawing, scale=0.76, ink=2.7))
 
 
 def greyed(markup):

@@ -85,7 +85,7 @@ def laurel(tones=GREEN):
         placed(*polar(32, angle, 50, 53), shape(LEAF, colour, stroke_width=2.4),
                turn=angle - 90 + lean, scale=0.92)
         for angle in (58, 86, 114, 142, 168)
-                     for lean, colour in ((32, tones.base), (-22, tones.light)))
+        for lean, colour in ((32, tones.base), (-22, tones.light)))
     return pair(leaves) + shape("M50 86L38 96L37 82L63 96L63 82Z", CRIMSON.light, stroke_width=2.4)
 
 

@@ -15,7 +15,8 @@ def pale_edge(drawing):
     """The drawing's outlines, widened and pale, which set it off from a dark background."""
     outlined = re.sub(r'<[^<>]* stroke="none"[^<>]*/>', "", drawing)
     bare = re.sub(r' (fill|stroke|opacity)="[^"]*"', "", outlined)
-    widened = re.sub(r'(?<=stroke-width=")[\d.]+', lambda width: f"{float(width[0]) + EDGE:g}", bare)
+    widened = re.sub(r'(?<=stroke-width=")[\d.]+',
+                     lambda width: f"{float(width[0]) + EDGE:g}", bare)
     return group(widened, fill="none", stroke=PARCHMENT.light)
 
 

@@ -2,7 +2,7 @@
 
 from symbols import arms, body, riches
 from symbols.pen import WHITE, burst, dot, glint, oval, pair, polar, polygon, put, rod, solid, stud
-from palette import (BLUE, BRONZE, GOLD, GREEN, INK, IRON, MARBLE, SAND, STEEL, STONE, WOOD, Tones)
+from palette import BLUE, BRONZE, GOLD, GREEN, INK, IRON, MARBLE, SAND, STEEL, WOOD
 from svg import line, patch, placed, shape
 
 
@@ -49,7 +49,8 @@ def tree():
 
 
 def sun():
-    return (shape(burst(8, 50, 24), body.FIRE.base) + put(shape(burst(8, 45, 26), GOLD.base), turn=22.5)
+    return (shape(burst(8, 50, 24), body.FIRE.base)
+            + put(shape(burst(8, 45, 26), GOLD.base), turn=22.5)
             + solid(oval(50, 50, 27), GOLD) + pair(line("M35 45Q40 40 45 45", INK, 2.5),
                                                   dot(35, 54, 4, body.FIRE.base))
             + line("M41 60Q50 68 59 60M50 47L48 55H52", INK, 2.2))
@@ -89,7 +90,8 @@ def sword_in_ground():
     return (put(arms.sword(), 50, 48, 1, 180)
             + solid("M8 94Q12 80 26 78L34 70L50 74L64 69L74 78Q88 80 92 94Z", WOOD)
             + line("M50 74L46 82L53 87M34 80L28 87M66 80L72 87", INK, 2)
-            + pair(shape("M12 92L6 74L16 82L19 68L24 83L31 78L28 94Z", GREEN.light, stroke_width=2)))
+            + pair(shape("M12 92L6 74L16 82L19 68L24 83L31 78L28 94Z", GREEN.light,
+                         stroke_width=2)))
 
 
 def horned_helm():
@@ -97,7 +99,8 @@ def horned_helm():
                  line("M8 34L16 28M16 46L22 34", MARBLE.dark, 2))
             + solid("M22 58C18 10 82 10 78 58L80 82L60 96V72H40V96L20 82Z", IRON)
             + patch("M28 61H72L68 70L58 74V84H42V74L32 70Z", INK)
-            + solid("M45 22H55V78L50 84L45 78Z", BRONZE) + solid("M21 49Q50 43 79 49V59Q50 53 21 59Z", BRONZE)
+            + solid("M45 22H55V78L50 84L45 78Z", BRONZE)
+            + solid("M21 49Q50 43 79 49V59Q50 53 21 59Z", BRONZE)
             + "".join(dot(x, 52.5, 1.7) for x in (30, 43, 57, 70)) + glint("M30 40Q32 32 39 29", 3))
 
 

@@ -2,8 +2,8 @@
 
 from families import icons, maps, materials
 from families.rewards import containers, temple
-from symbols import body, riches
-from symbols.pen import dot, polar, polygon, put
+from symbols import riches
+from symbols.pen import polar, polygon, put
 from palette import GOLD
 from svg import element, patch, picture
 
@@ -55,7 +55,8 @@ def pictures():
         "sparkle": riches.sparkle(colour=GOLD.light) + riches.sparkle(radius=28),
         "rays": rays(),
     } | temple.offers()
-    drawings |= {f"chest_{rarity}": containers.rarity_chest(rarity) for rarity in containers.RARITIES}
+    drawings |= {f"chest_{rarity}": containers.rarity_chest(rarity)
+                 for rarity in containers.RARITIES}
     drawings |= {f"tokens_{number}": pack for number, pack in enumerate(temple.token_packs(), 1)}
     drawings |= {f"reward_{kind}": drawing for kind, drawing in satchel_rewards().items()}
     drawings |= {second: drawings[name] for name, second in SECOND_NAMES.items()}

@@ -1,10 +1,10 @@
 """Satchels, chests and crates."""
 
 from symbols import riches
-from symbols.pen import block, dot, oval, pair, put, rod, solid, stud
-from palette import (BRONZE, DARK_LEATHER, GOLD, GREEN, INK, IRON, LEATHER, PURPLE, SAND, STEEL,
-                     TERRACOTTA, WOOD)
-from svg import ellipse, line, patch, placed, shape
+from symbols.pen import block, dot, pair, put, rod, solid, stud
+from palette import (DARK_LEATHER, GOLD, GREEN, INK, IRON, LEATHER, PURPLE, SAND, STEEL, TERRACOTTA,
+                     WOOD)
+from svg import ellipse, line, shape
 
 RARITIES = {"comm": (WOOD, IRON), "unco": (GREEN, STEEL), "rare": (TERRACOTTA, GOLD),
             "epic": (PURPLE, GOLD)}
@@ -41,7 +41,8 @@ def chest_box(wood, metal):
 
 
 def hasp(metal):
-    return (solid("M39 44H61V63Q50 78 39 63Z", metal) + dot(50, 55, 3.4) + line("M50 56V64", INK, 3))
+    return (solid("M39 44H61V63Q50 78 39 63Z", metal) + dot(50, 55, 3.4)
+            + line("M50 56V64", INK, 3))
 
 
 def chest(wood, metal):
@@ -72,7 +73,8 @@ def chest_pile():
 def crate():
     return (block("M8 32L30 12H92L72 32Z", "M8 32H72V92H8Z", "M72 32L92 12V70L72 92Z", WOOD)
             + shape("M18 42H62V82H18Z", WOOD.dark, stroke_width=2)
-            + line("M29 42V82M40 42V82M51 42V82M29 32L50 12M50 32L71 12M72 52L92 31M72 72L92 51", INK, 1.6)
+            + line("M29 42V82M40 42V82M51 42V82M29 32L50 12M50 32L71 12M72 52L92 31M72 72L92 51",
+                   INK, 1.6)
             + shape("M18 73L53 42H62V51L27 82H18Z", WOOD.light, stroke_width=2)
             + "".join(stud(x, y, 2.4, IRON) for x in (13, 67) for y in (37, 87)))
 
@@ -80,5 +82,6 @@ def crate():
 def unearthed_crate():
     return (put(crate(), 50, 46, 0.84, -9)
             + solid("M3 94Q6 78 20 78Q28 70 40 78Q54 72 64 79Q78 70 86 80Q96 82 97 94Z", SAND)
-            + "".join(dot(x, y, 1.8, SAND.dark) for x, y in ((20, 86), (44, 87), (52, 84), (76, 87)))
+            + "".join(dot(x, y, 1.8, SAND.dark)
+                      for x, y in ((20, 86), (44, 87), (52, 84), (76, 87)))
             + riches.sparkle(14, 16, 11, GOLD.light))

@@ -2,25 +2,27 @@
 
 from families import materials
 from families.rewards import containers
-from symbols import arms, body, riches
+from symbols import body, riches
 from symbols.pen import WHITE, dot, glint, oval, pair, put, rod, solid
-from palette import (BLUE, BRONZE, CRIMSON, GOLD, GREEN, INK, IRON, MARBLE, PARCHMENT, PURPLE, SKY,
-                     TERRACOTTA, WOOD)
+from palette import BLUE, BRONZE, CRIMSON, GOLD, INK, IRON, PARCHMENT, PURPLE, SKY, TERRACOTTA, WOOD
 from svg import line, patch, shape
 
 
 def tokens(scale, *places):
-    return "".join(put(riches.token(), x, y, scale, (3 * x + y) % 30 - 15, ink=2.4) for x, y in places)
+    return "".join(put(riches.token(), x, y, scale, (3 * x + y) % 30 - 15, ink=2.4)
+                   for x, y in places)
 
 
 def heap():
-    return tokens(0.22, (50, 24), (36, 32), (64, 32), (22, 43), (78, 43), (50, 38), (38, 46), (62, 46))
+    return tokens(0.22, (50, 24), (36, 32), (64, 32), (22, 43), (78, 43), (50, 38), (38, 46),
+                  (62, 46))
 
 
 def urn():
     return (pair(rod("M24 50C0 44 2 72 28 72", GOLD, 4)) + heap()
             + solid("M38 80H62L70 95H30Z", GOLD) + solid("M16 48H84C84 94 16 94 16 48Z", TERRACOTTA)
-            + line("M26 68V61H35V68H43V61H52V68H60V61H69V68H74", INK, 2.2) + solid("M12 45H88V54H12Z", GOLD))
+            + line("M26 68V61H35V68H43V61H52V68H60V61H69V68H74", INK, 2.2)
+            + solid("M12 45H88V54H12Z", GOLD))
 
 
 def token_packs():
@@ -35,7 +37,8 @@ def token_packs():
         urn(),
         put(full_chest, 50, 48, 0.94) + tokens(0.22, (14, 86), (86, 86)),
         put(pouch, 19, 50, 0.44, -10) + put(pouch, 81, 50, 0.44, 10) + put(hoard, 50, 42, 0.82)
-        + tokens(0.22, (20, 72), (80, 72), (38, 78), (62, 78), (12, 86), (88, 86), (30, 87), (70, 87), (50, 86))
+        + tokens(0.22, (20, 72), (80, 72), (38, 78), (62, 78), (12, 86), (88, 86), (30, 87),
+                 (70, 87), (50, 86))
         + riches.sparkle(13, 14, 11) + riches.sparkle(89, 18, 8),
     )
 
@@ -74,28 +77,33 @@ def phoenix():
 
 def promo():
     return riches.scroll(line("M30 32H70M30 43H62M30 54H46", WOOD.dark, 3.5),
-                         shape("M58 64L52 82H72L66 64Z", CRIMSON.light, stroke_width=2), riches.seal(62, 62))
+                         shape("M58 64L52 82H72L66 64Z", CRIMSON.light, stroke_width=2),
+                         riches.seal(62, 62))
 
 
 def herald_horn():
     return (solid("M26 62L56 52L60 88L45 82L34 95Z", CRIMSON)
             + solid("M5 66C40 54 56 42 62 18L82 64C60 52 40 60 9 75Z", GOLD)
-            + put(shape(oval(50, 50, 8, 26), GOLD.dark), 73, 41, 1, -24) + put(riches.star(), 44, 73, 0.17)
+            + put(shape(oval(50, 50, 8, 26), GOLD.dark), 73, 41, 1, -24)
+            + put(riches.star(), 44, 73, 0.17)
             + line("M80 16L87 7M88 30L97 26M91 46H98", WHITE, 3.5))
 
 
 def letter():
     return put(solid("M8 22H92V80H8Z", PARCHMENT)
                + line("M10 78L40 50M90 78L60 50", PARCHMENT.dark, 2.5)
-               + shape("M8 22H92L50 58Z", PARCHMENT.light) + riches.seal(50, 55), turn=-8, scale=0.96)
+               + shape("M8 22H92L50 58Z", PARCHMENT.light)
+               + riches.seal(50, 55), turn=-8, scale=0.96)
 
 
 def notice_board():
     def notice(x, y, turn, content):
-        return put(solid("M12 6H88V94H12Z", PARCHMENT) + content + dot(50, 12, 6, CRIMSON.base), x, y, 0.42, turn)
+        return put(solid("M12 6H88V94H12Z", PARCHMENT) + content
+                   + dot(50, 12, 6, CRIMSON.base), x, y, 0.42, turn)
 
     return (pair(solid("M14 20H24V96H14Z", WOOD)) + solid("M6 20H94V80H6Z", WOOD)
-            + solid("M12 6H88L97 22H3Z", TERRACOTTA) + notice(30, 50, -6, put(riches.token(), 50, 56, 0.6))
+            + solid("M12 6H88L97 22H3Z", TERRACOTTA)
+            + notice(30, 50, -6, put(riches.token(), 50, 56, 0.6))
             + notice(70, 52, 7, line("M26 38H74M26 56H74M26 74H56", WOOD.dark, 6)))
 
 
