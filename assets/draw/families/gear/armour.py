@@ -6,7 +6,7 @@ from palette import BRONZE, CRIMSON, GOLD, INK, LEATHER, STEEL
 
 from .anatomy import FOOT, both
 from .bodies import belt, bust
-from .curves import ball, cord, solid, stitches, strokes, studs, tint
+from .curves import ball, cord, shifted, solid, stitches, strokes, studs, tint
 from .materials import HEAVY_HIDE, LIGHT_HIDE, MEDIUM_HIDE, pieces, weight
 
 VEST = "0,.35 .3,.15 .46,-.42! 1.03,-.04! 1,.6 1.05,1.2 1.06,2 1.12,3 1.1,4! 0,4.2"
@@ -25,7 +25,13 @@ def mail(form, tones, top, bottom, rows, columns):
             u += half * (row % 2)
             links.append(form.on((complex(u + side * half * .8, v + drop * (side == 0)), False)
                                  for side in (-1, 0, 1)))
-    return strokes(links, tones.dark, 3.2) + strokes(links, tones.light, 1.1)
+    return (strokes([shifted(link, 0, 1.4) for link in links], INK, 2.4, opacity=.65)
+            + strokes(links, tones.light, 1.7))
+
+
+def gleam(form, metal, v):
+    """The light on a hoop of polished metal."""
+    return strokes(form.each(f"-.8,{v} -.55,{v + .05} -.3,{v + .08}"), metal.light, 4)
 
 
 def vest(build, tones, marks=""):
@@ -93,8 +99,8 @@ def brigandine(build):
 def ringmail(metal, build):
     trunk = build.trunk
     return (both(build.arm, lambda arm: shoulder_cap(metal, arm, 2) + mail(arm, metal, .4, 1.7, 5, 4))
-            + trunk.band(3.9, 5.6, metal, 1.1, .2, 7, mail(trunk, metal, 4.4, 5.4, 4, 10))
-            + vest(build, metal, mail(trunk, metal, .4, 3.7, 12, 10))
+            + trunk.band(3.9, 5.6, metal, 1.1, .2, 7, mail(trunk, metal, 4.4, 5.35, 4, 9))
+            + vest(build, metal, mail(trunk, metal, .5, 3.6, 11, 9))
             + collar(trunk, LEATHER) + belt(trunk, LEATHER, metal))
 
 
@@ -118,7 +124,8 @@ def scalemail(metal, build):
 
 def splintmail(metal, build):
     trunk = build.trunk
-    hoops = "".join(trunk.band(v, v + .58, metal, 1.13, .14, 5) for v in steps(3.5, 1.1, 6))
+    hoops = "".join(trunk.band(v, v + .58, metal, 1.13, .14, 5, gleam(trunk, metal, v + .34))
+                    for v in steps(3.5, 1.1, 6))
     return (strips(trunk, LEATHER, metal) + vest(build, metal) + hoops
             + lacing(trunk, 1.3, 4.1, 6, LEATHER.dark, .1)
             + both(build.arm, lambda arm: "".join(shoulder_cap(metal, arm, reach)
@@ -171,13 +178,12 @@ def metal_bracer(metal, arm):
 
 def pauldron(hide, arm):
     layers = weight(hide)
-    lames = "".join(arm.band(v - .8, v, hide, 1.3, .15, 5) for v in (2.3, 1.85)[2 - layers:])
+    lames = "".join(arm.band(v - .8, v, hide, 1.3, .15, 5) for v in (2.4, 2.05, 1.7)[2 - layers:])
     dome = arm.on("0,-.45 -1.3,.1 -1.5,1.3! 0,1.45 1.15,1.05! 1.2,0")
     rim = arm.across(1.05, .95, .12, 4)
     trim = (stitches([rim], LEATHER.dark, 1.8), studs(rim, GOLD), studs(rim, STEEL, 5))[layers]
-    spike = solid(arm.on("-1.1,.5! -2.1,-.1! -.55,.1!"), STEEL, 3) if hide is HEAVY_HIDE else ""
-    strap = cord([arm.across(1.85, 1.02)], LEATHER.base, 4)
-    return strap + lames + solid(dome, hide, 7) + trim + spike
+    spike = solid(arm.on("-1.05,.6! -2,-.35! -.45,.15!"), STEEL, 3) if hide is HEAVY_HIDE else ""
+    return lames + solid(dome, hide, 7) + trim + spike
 
 
 def knee_cop(tones, metal, leg):
@@ -195,7 +201,8 @@ def metal_greave(metal, leg):
 
 
 def legging(metal, leg):
-    plates = "".join(leg.band(v, v + .6, metal, 1.12, .15, 6) for v in (2.1, 1.65, 1.2))
+    plates = "".join(leg.band(v, v + .6, metal, 1.12, .15, 6, gleam(leg, metal, v + .4))
+                     for v in (2.1, 1.65, 1.2))
     return (leg.band(.3, 3.5, metal, 1.05, marks=mail(leg, metal, .5, 1.2, 4, 5)) + plates
             + metal_greave(metal, leg))
 
@@ -230,7 +237,9 @@ def boot(metal, leg):
     wide = leg.slimmed(*[1.1] * 8)
     joints = strokes(wide.each("-2.1,6.5 -1.5,6.7 -1.35,7;-1.4,6.28 -.65,6.55 -.4,7;"
                                "-1.05,6 0,6.2 1.1,6.1"), INK)
-    return (leg.band(4.7, 6, metal, 1.12, depth=6) + solid(wide.on(FOOT), metal, 5, joints)
+    shine = strokes(leg.each("-.5,5.05 -.5,5.6"), metal.light, 4)
+    return (leg.band(4.7, 6, metal, 1.12, depth=6, marks=shine)
+            + solid(wide.on(FOOT), metal, 5, joints)
             + sole(LEATHER, wide) + leg.band(4.5, 4.85, metal, 1.2)
             + studs(leg.on(".55,6.45 0,4.82"), GOLD, 3.4))
 

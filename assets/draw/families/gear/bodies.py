@@ -3,7 +3,7 @@
 from typing import Callable, NamedTuple
 
 from palette import (BRONZE, CRIMSON, GOLD, GREEN, HAIR, INK, IRON, LEATHER, MARBLE, PURPLE, SAND,
-                     SKIN)
+                     SKIN, Tones)
 from svg import ellipse
 
 from .anatomy import FEMALE, FOOT, MALE, MIDDLE, Build, both
@@ -58,6 +58,12 @@ def bare_trunk(build):
     return solid(outline, SKIN, 7, marks)
 
 
+def shoulder_joint(trunk):
+    """Hides the outline between the trunk and an arm."""
+    return (tint(trunk.on("-1.06,.14! -.8,.06! -.8,.6 -.88,1! -1.08,1!"), SKIN.base)
+            + strokes(trunk.each("-.72,.1 -.84,.55 -.99,1.05"), SINEW, 1.6))
+
+
 def briefs(trunk, tones):
     return solid(trunk.whole("0,4! .92,4! 1,4.9! .5,5.3 0,5.7"), tones)
 
@@ -85,13 +91,14 @@ def mercatores_dress(trunk):
                 + arm.band(1.7, 1.98, GOLD, 1.15, 0, 2))
 
     folds = strokes(trunk.paired(".85,1.5 .5,1.75 .2,1.7;.9,3.2 .6,3.6 .2,3.75"), PURPLE.dark, 2.4)
-    belly = tint(trunk.on("-.65,2.9! -.45,2.35 0,2.15! -.35,2.6"), PURPLE.light)
-    tunic = trunk.whole("0,.65! .45,-.35! 1,0! 1,1.1 1,2 1.1,3 1.05,4! 0,4.2")
+    belly = tint(trunk.on("-.45,2.9! -.25,2.4 .2,2.25! -.15,2.6"), PURPLE.light)
+    stripes = strokes(trunk.paired(".66,-.15 .56,1.2 .66,2.8 .62,3.9"), GOLD.base, 4)
+    tunic = trunk.whole("0,.65! .45,-.35! 1,0! 1,1.1 1.02,2 1.12,3 1.08,4! 0,4.2")
     purse = "-.82,4.3! -.5,4.35! -.55,4.55! -.36,5.05 -.62,5.35 -.92,5 -.76,4.5!"
     return (both(MALE.arm, sleeve) + kilt(trunk, PURPLE, "1.05,6! 0,6.2 -1.05,6!")
             + trunk.band(5.72, 6, GOLD, 1.06, .2,
                          marks=stitches([trunk.across(5.86, 1, .2)], GOLD.dark, 2.6))
-            + solid(tunic, PURPLE, 9, folds + belly)
+            + solid(tunic, PURPLE, 9, folds + belly + stripes)
             + cord(trunk.paired(".45,-.33 0,.65"), GOLD.base, 3.5) + ball(MIDDLE, 186, 8, GOLD)
             + trunk.band(3.75, 4.2, MARBLE, 1.08, .3) + solid(trunk.on(purse), LEATHER, 4)
             + cord(trunk.each("-.78,4.52 -.53,4.56"), GOLD.base, 1.5))
@@ -142,7 +149,7 @@ def shackle(leg):
 
 
 def breeches(leg):
-    return leg.band(.6, 2.1, MARBLE, 1.03, depth=6)
+    return leg.band(.6, 1.9, PURPLE._replace(base=PURPLE.dark), 1.03, depth=6)
 
 
 def bandage(leg):
@@ -157,7 +164,7 @@ class Body(NamedTuple):
     build: Build
     limbs: float  # how much of the build's girth the arms and legs fill
     dress: Callable
-    cloth: tuple
+    cloth: Tones
     leg_dress: str
 
     def legs_skin(self):
@@ -170,7 +177,8 @@ class Body(NamedTuple):
     def torso_skin(self):
         arm = self.build.arm.slimmed(1, *[self.limbs] * 4, 1)
         waist = self.build.trunk.slimmed(1, 1, self.limbs ** .5, self.limbs ** .7, 1, 1, 1)
-        return both(arm, bare_arm) + bare_trunk(self.build._replace(trunk=waist))
+        return (both(arm, bare_arm) + bare_trunk(self.build._replace(trunk=waist))
+                + both(waist, shoulder_joint))
 
     def torso_dress(self):
         return self.dress(self.build.trunk)
@@ -180,7 +188,7 @@ GROUND_SHADOW = ellipse(MIDDLE, 545, 150, 13, INK, stroke="none", opacity=.25)
 
 BODIES = {
     "slave": Body(MALE, .86, slave_dress, LINEN, shackle(MALE.leg)),
-    "mercatores": Body(MALE, .93, mercatores_dress, MARBLE, both(MALE.leg, breeches)),
+    "mercatores": Body(MALE, .93, mercatores_dress, PURPLE, both(MALE.leg, breeches)),
     "freeman": Body(MALE, 1, freeman_dress, CRIMSON, bandage(MALE.leg.mirrored())),
     "amazon": Body(FEMALE, 1, amazon_dress, GREEN, both(FEMALE.leg, war_paint)),
 }

@@ -13,7 +13,7 @@ from .parts import Held, crack, ridged, rust, wrapped
 # How far the haft runs from the head to the fist, on from there, and in all in an icon.
 ONE_HAND = (125, 40, 125)
 TWO_HANDS = (185, 105, 150)
-POLE = (190, 205, 105)
+POLE = (186, 205, 120)
 
 # The bit of an axe: its cutting edge from top to bottom, and its way back to the haft and out again.
 HATCHET = ("-48,-24! -54,2 -46,28!", "-26,14 0,12! 0,-14! -24,-15")
@@ -176,7 +176,7 @@ HAFTED = {
     "javelin_C": hafted((150, 150, 105), javelin(), PALE_WOOD),
     "harpoon_C": hafted(POLE, harpoon(), GREY_WOOD),
     "trident_C": hafted(POLE, trident(), binding=CRIMSON),
-    "pikeOld_C": hafted((205, 220, 130), pike(), GREY_WOOD, LINEN),
+    "pikeOld_C": hafted((196, 215, 130), pike(), GREY_WOOD, LINEN),
     "durableGlaive_C": hafted(POLE, glaive(STEEL, GOLD), binding=CRIMSON),
     "rustedGlaive_C": hafted(POLE, glaive(RUSTY_IRON, RUST, rust((-8, -34), (-4, -70))), GREY_WOOD,
                              LINEN),

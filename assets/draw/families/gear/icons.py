@@ -2,51 +2,57 @@
 
 import re
 
-from palette import INK, SAND
+from palette import DARK_LEATHER, INK, SAND, SKIN
 
 from .anatomy import MALE, Form, both
 from .armour import ARMS, CHEST, FEET, LEGS
-from .curves import icon, solid
+from .curves import flat, icon, solid
 from .hands import GLOVES
 from .helmets import HELMETS
 from .layers import WEAPONS
-from .materials import LINEN
 from .shields import SHIELDS
 
 STUBBY = .76
 
 # Limbs stood upright and side by side, so that a pair fills its square.
-FOREARM = Form("-56,-90 -56,-60 -56,-30 -54,0 -50,26 -42,62", "-6,-90 -6,-60 -6,-30 -4,0 -7,26 -12,62")
-SHOULDER = Form("-44,0 -60,26 -60,56 -58,80", "-12,4 -10,34 -14,62 -18,84")
-LEG = Form("-62,0 -68,36 -64,70 -60,94 -64,124 -57,152 -54,174 -54,202",
-           "-2,0 -4,38 -11,72 -17,96 -12,126 -20,152 -22,174 -21,202")
-FOOT_LAST = "-1,4.5! -1,5.7 -1.2,6.2 -2.3,6.55 -2.9,6.85 -2.4,7.05 .95,6.95 1.15,6.5 1,5.7 1,4.5!"
+FOREARM = Form("-46,-160 -46,-120 -46,-80 -45,-20 -43,22 -35,76",
+               "-4,-160 -4,-120 -4,-80 -3,-20 -5,22 -11,76")
+SHOULDER = Form("-36,0 -54,36 -56,76 -54,110", "-10,4 -8,40 -12,78 -14,110")
+LEG = Form("-54,10 -58,40 -52,70 -48,92 -51,134 -44,176 -41,204",
+           "-2,10 -3,42 -8,72 -11,94 -7,136 -14,176 -16,204")
+FOOT = MALE.leg.mirrored()
+FOOT_LAST = "-1,5.7 -1.2,6.2 -2.3,6.55 -2.9,6.85 -2.4,7.05 .95,6.95 1.15,6.5 1,5.7"
+HELMET_LINING = "90,170! 310,170! 312,300! 200,280 88,300!"
+UNLINED = ("copperSkullcap_C", "ironSkullcap_C", "lightLeatherCap_C")
 
 
-def _footwear(draw, open_toed):
-    def shod(leg):
-        return (solid(leg.on(FOOT_LAST), LINEN, 5) if open_toed else "") + draw(leg)
-
-    leg = MALE.leg.mirrored()
-    return shod(leg.moved(26, -14)) + shod(leg)
+def _sandal(item, draw):
+    top = 4.5 if item.startswith("heavy") else 5
+    return solid(FOOT.on(f"-1,{top}! {FOOT_LAST} 1,{top}!"), SKIN, 5) + draw(FOOT)
 
 
 def item_icons():
     for item, draw in WEAPONS.items():
         weapon = draw(STUBBY)
-        yield item, icon(weapon.rear + weapon.front, turn=20 if item == "net" else 45)
+        yield item, icon(weapon.rear + weapon.front, turn=20 if item == "net" else 45,
+                         margin=16 if "dagger" in item.lower() else 6)
     for item, shield in SHIELDS.items():
         yield item, icon(shield.rear + shield.front)
     for item, draw in HELMETS.items():
-        yield item, icon(draw(), margin=9)
+        lining = "" if item in UNLINED else flat(HELMET_LINING, DARK_LEATHER.dark)
+        yield item, icon(lining + draw())
     for item, draw in CHEST.items():
         yield item, icon(draw(MALE))
     for item, draw in ARMS.items():
-        yield item, icon(both(SHOULDER if "Pauldrons" in item else FOREARM, draw, axis=2))
+        if "Pauldrons" in item:
+            yield item, icon(both(SHOULDER, draw, axis=0))
+        else:
+            yield item, icon(both(FOREARM, draw, axis=3), turn=30, margin=8)
     for item, draw in LEGS.items():
         yield item, icon(both(LEG, draw, axis=0))
     for item, draw in FEET.items():
-        yield item, icon(_footwear(draw, "Sandals" in item))
+        pair = draw(FOOT.moved(26, -14)) + draw(FOOT)
+        yield item, icon(_sandal(item, draw) if "Sandals" in item else pair, margin=10)
     for item, glove in GLOVES.items():
         yield item, icon("".join(glove(False)), turn=200)
 

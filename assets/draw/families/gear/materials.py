@@ -6,7 +6,7 @@ from palette import COPPER, IRON, Tones
 
 LIGHT_HIDE = Tones("#f1e0b0", "#d2b574", "#a08348")
 MEDIUM_HIDE = Tones("#cf8348", "#a65a28", "#753a18")
-HEAVY_HIDE = Tones("#8f7268", "#664c46", "#45312f")
+HEAVY_HIDE = Tones("#a08276", "#73564d", "#4d3733")
 LINEN = Tones("#f3ead2", "#d6c8a4", "#a39370")
 PALE_WOOD = Tones("#ecc88a", "#d0a05c", "#a2733a")
 GREY_WOOD = Tones("#b5a284", "#8f7b5e", "#66553e")
@@ -15,7 +15,7 @@ RUSTY_IRON = Tones("#c9a88a", "#a08068", "#755440")
 KEEN_STEEL = Tones("#ffffff", "#d8eefa", "#8fb8d8")
 
 HIDES = {"lightLeather": LIGHT_HIDE, "mediumLeather": MEDIUM_HIDE, "heavyLeather": HEAVY_HIDE}
-METALS = {"copper": COPPER, "iron": IRON}
+METALS = {"copper": COPPER._replace(light="#ffd3ae"), "iron": IRON._replace(light="#e2e9ee")}
 
 
 def weight(hide):

@@ -3,7 +3,7 @@
 from palette import CRIMSON, GOLD, IRON, LEATHER, MARBLE, SAND, STEEL, WOOD
 
 from .anatomy import Form
-from .curves import ball, bar, cord, curve, mapped, solid, strokes, studs, symmetric
+from .curves import ball, bar, cord, mapped, solid, studs, symmetric
 from .materials import LINEN, PALE_WOOD
 from .parts import Held, ridged, wrapped
 
@@ -14,8 +14,8 @@ def bow(limb, string_x, height, wood, binding, reach):
     upper = mapped(limb, lambda at: complex(at.real, at.imag * height))
     lower = mapped(upper, complex.conjugate)
     string = cord(f"{string_x},{-height * .94} {string_x},{height * .94}", LINEN.light, 1.6)
-    tips = studs([max(curve(half), key=lambda pair: abs(pair[0].imag)) for half in (upper, lower)],
-                 MARBLE, 7)
+    tip = min(upper, key=lambda pair: pair[0].imag)[0]
+    tips = studs([(tip, False), (tip.conjugate(), False)], MARBLE, 7)
     arrow = "" if reach == 1 else (
         cord(f"-50,0 {string_x + 14},0", PALE_WOOD.base, 4)
         + solid("-76,0! -46,-12! -51,0! -46,12!", STEEL, 3)
@@ -45,14 +45,14 @@ def crossbow(_reach):
 
 
 def net(_reach):
-    drape = Form("-5,16 -34,60 -58,115 -66,165", "5,16 30,60 52,115 58,165")
-    ticks = [i / 3 - 1 for i in range(7)]
-    knots = [[complex(u, row * .5) for u in ticks[row % 2::2]] for row in range(7)]
+    drape = Form("-5,16 -42,52 -66,100 -74,146", "5,16 34,52 56,100 62,146")
+    ticks = [i / 5 - 1 for i in range(11)]
+    knots = [[complex(u, row * 3 / 8) for u in ticks[row % 2::2]] for row in range(9)]
     mesh = [drape.on([(knot, False), (below, False)]) for row, under in zip(knots, knots[1:])
-            for knot in row for below in under if abs(knot.real - below.real) < .4]
+            for knot in row for below in under if abs(knot.real - below.real) < .3]
     mesh += drape.paired("1,0 1,1 1,2 1,3")
     return Held(cord("0,18 -9,-14 0,-34 9,-14 0,18", SAND.dark, 4),
-                cord(mesh, SAND.base, 2.4) + strokes(mesh[::2], SAND.light, 1)
+                cord(mesh, SAND.base, 2.6)
                 + studs(drape.on((knot + .08j, False) for knot in knots[-1]), IRON, 12))
 
 

@@ -17,7 +17,7 @@ TAPER = "0,-1! 11,-.88! 15,0! 0,0!"
 BROAD = "0,-1! 15,-.88! 18,-.14! 11,-.11! 11,0! 0,0!"
 POINT = "0,-1! 10,-.62 14,-.25 11,0! 0,0!"
 NEEDLE = "0,-1! 5,-.9! 7,0! 0,0!"
-BLUNT = "0,-1 11,-.95 15,-.78 13,-.35 15,0! 0,0!"
+BLUNT = "0,-1 9,-.97 15,-.85 15,0! 0,0!"
 WAVY = "0,-1! 12,-.88 8,-.79 16,-.69 9,-.59 17,-.49 10,-.39 18,-.29 10,-.18! 26,-.15! 10,-.1! " \
        "10,0! 0,0!"
 
@@ -34,9 +34,9 @@ def _nicked(half):
     points = curve(half)
     i = max(range(len(points) - 2), key=lambda i: points[i + 1][0].imag - points[i][0].imag)
     start, run = points[i][0], points[i + 1][0] - points[i][0]
-    notches = [(start + run * (share + step * .07) - (start.real * .5 if step == 0 else 0), True)
-               for share in (.2, .6) for step in (-1, 0, 1)]
-    return points[:i + 1] + notches + points[i + 1:]
+    notches = [(start + run * (share + step * 6 / abs(run)) - (5 if step == 0 else 0), True)
+               for share in (.3, .65) for step in (-1, 0, 1)]
+    return [(at, True) for at, _ in points[:i + 1] + notches + points[i + 1:]]
 
 
 def sword(profile, length, guard, steel, fittings, grip, reach, hilt=24, wear=None, gem=None):
