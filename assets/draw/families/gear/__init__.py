@@ -19,5 +19,5 @@ def pictures():
     for name, markup in head_layers().items():
         yield name, picture(400, 480, markup, outline=HEAD_OUTLINE)
     for body, outfit in OUTFITS.items():
-        yield f"{body.title()}_Full", picture(WIDTH, HEIGHT, figure(body, outfit, ""),
-                                              outline=BODY_OUTLINE)
+        whole = figure(body, outfit)
+        yield f"{body.title()}_Full", picture(WIDTH, HEIGHT, whole, outline=BODY_OUTLINE)

@@ -55,8 +55,8 @@ class Form:
     def band(self, top, bottom, tones, width=1.12, sag=.15, depth=3, marks=""):
         return solid(self.sleeve(top, bottom, width, sag), tones, depth, marks)
 
-    def slimmed(self, *factors):
-        return Form(*(self.on((complex(side * factor, v), False) for v, factor in enumerate(factors))
+    def slimmed(self, *shares):
+        return Form(*(self.on((complex(side * share, v), False) for v, share in enumerate(shares))
                       for side in (-1, 1)))
 
     def mirrored(self, axis=MIDDLE):

@@ -1,4 +1,4 @@
-"""Armour for the chest, arms, legs and feet. Each piece is drawn on a form, so it fits any build."""
+"""Armour for the chest, arms, legs and feet. A piece is drawn on a form, so it fits any build."""
 
 from functools import partial
 
@@ -98,7 +98,11 @@ def brigandine(build):
 
 def ringmail(metal, build):
     trunk = build.trunk
-    return (both(build.arm, lambda arm: shoulder_cap(metal, arm, 2) + mail(arm, metal, .4, 1.7, 5, 4))
+
+    def sleeve(arm):
+        return shoulder_cap(metal, arm, 2) + mail(arm, metal, .4, 1.6, 5, 4)
+
+    return (both(build.arm, sleeve)
             + trunk.band(3.9, 5.6, metal, 1.1, .2, 7, mail(trunk, metal, 4.4, 5.35, 4, 9))
             + vest(build, metal, mail(trunk, metal, .5, 3.6, 11, 9))
             + collar(trunk, LEATHER) + belt(trunk, LEATHER, metal))
@@ -138,7 +142,8 @@ def breastplate(metal, build):
     relief = strokes(trunk.each("0,1.7 0,3.6") + trunk.paired(
         ".05,2.5 .45,2.45;.05,3.1 .45,3.05;.5,2.1 .62,2.9 .5,3.6"), metal.dark, 2.6)
     if not build.female:
-        relief += bust(trunk, metal)
+        relief += strokes(trunk.paired("0,1.15 .04,1.45 .25,1.68 .65,1.68 .92,1.35"), metal.dark, 4)
+        relief += gleam(trunk, metal, .7)
     relief += tint(trunk.on("-.85,2.1! -.72,2.2! -.72,3.4! -.85,3.4!"), metal.light)
     boss = trunk.at(.8j)
     return (both(build.arm, partial(shoulder_cap, CRIMSON, reach=1.2))
@@ -156,8 +161,9 @@ def leather_guard(hide, form, top, bottom):
     if hide is MEDIUM_HIDE:
         return guard + "".join(cord([form.across(v, 1.12, -.1)], HEAVY_HIDE.base, 3.5)
                                + studs(form.on(f"0,{v - .1}"), GOLD) for v in (upper, lower))
+    rivets = [at for v in (upper, middle, lower) for at in form.across(v, .55, -.1)]
     return (guard + cord([form.across(v, 1.15, -.14) for v in (top, bottom)], LIGHT_HIDE.dark, 3)
-            + studs([at for v in (upper, middle, lower) for at in form.across(v, .55, -.1)], STEEL, 3.4))
+            + studs(rivets, STEEL, 3.4))
 
 
 def metal_guard(metal, form, top, bottom):

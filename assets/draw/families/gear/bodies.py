@@ -10,7 +10,10 @@ from .anatomy import FEMALE, FOOT, MALE, MIDDLE, Build, both
 from .curves import ball, cord, dots, solid, stitches, strokes, studs, tint
 from .materials import GREY_WOOD, LINEN
 
-SINEW = "#8a5230"
+
+def sinews(curves):
+    """Lines of muscle, translucent so that they suit skin of any tint."""
+    return strokes(curves, INK, 1.6, opacity=.5)
 
 
 def bare_leg(leg):
@@ -18,10 +21,9 @@ def bare_leg(leg):
                      + " 1,5 1,4 1,3 1,2 1,1 1,0!")
     muscles = (tint(leg.on("-.5,3.25! 0,3.5 .55,3.2! .1,3.7"), SKIN.dark)
                + tint(leg.on("-.55,2.85 -.1,2.65 .2,2.9 -.2,3.2"), SKIN.light)
-               + strokes(leg.each("-.6,1.6 -.55,2.2 -.3,2.5;.1,1.7 .2,2.35 .6,2.55;"
-                                  "-.5,3.25 0,3.45 .5,3.2;.45,3.8 .4,4.4 .2,4.9"), SINEW, 1.6)
-               + strokes(leg.each("-2.1,6.75 -2.35,7;-1.5,6.8 -1.7,7.03;-.9,6.83 -1.05,7.03"),
-                         SINEW, 1.5))
+               + sinews(leg.each("-.6,1.6 -.55,2.2 -.3,2.5;.1,1.7 .2,2.35 .6,2.55;"
+                                 "-.5,3.25 0,3.45 .5,3.2;.45,3.8 .4,4.4 .2,4.9"))
+               + sinews(leg.each("-2.1,6.75 -2.35,7;-1.5,6.8 -1.7,7.03;-.9,6.83 -1.05,7.03")))
     return solid(outline, SKIN, 8, muscles)
 
 
@@ -31,8 +33,8 @@ def bare_arm(arm):
     return solid(outline, SKIN, 7,
                  tint(arm.on("-.7,1.55! .1,1.4 .8,.8! .4,1.5"), SKIN.dark)
                  + tint(arm.on("-.1,1.8! .25,1.9 .2,2.4! -.15,2.2"), SKIN.light)
-                 + strokes(arm.each("-.8,1.5 0,1.42 .7,.9;-.4,1.8 -.35,2.5 .1,2.95 .9,3.05;"
-                                    "-.3,3.4 -.1,4 0,4.5"), SINEW, 1.6))
+                 + sinews(arm.each("-.8,1.5 0,1.42 .7,.9;-.4,1.8 -.35,2.5 .1,2.95 .9,3.05;"
+                                   "-.3,3.4 -.1,4 0,4.5")))
 
 
 def bare_trunk(build):
@@ -41,7 +43,7 @@ def bare_trunk(build):
     outline = trunk.whole(f"0,-1.5! {neck + .06},-1.5! {neck},-.6 .62,-.25 1,.02! .93,.5 1,1.15 "
                           "1,2 1,3 1,4 1,4.6! 0,4.8!")
     marks = tint(trunk.whole(f"0,-1.5! {neck + .06},-1.5! {neck},-.7! 0,-.25"), SKIN.dark)
-    marks += strokes(trunk.paired(".1,.22 .35,.08 .72,.1;.26,-.35 .1,.05"), SINEW, 1.6)
+    marks += sinews(trunk.paired(".1,.22 .35,.08 .72,.1;.26,-.35 .1,.05"))
     if build.female:
         marks += strokes(trunk.each("0,2.3 0,3.1") + trunk.paired(".5,2.4 .5,3 .4,3.6"), SKIN.dark)
     else:
@@ -52,16 +54,16 @@ def bare_trunk(build):
         marks += strokes(trunk.paired(".04,2.4 .22,2.46 .42,2.35;.04,2.98 .25,3.04 .47,2.93;"
                                       ".4,1.95 .52,2.6 .55,3.3 .4,3.9;.85,1.9 .68,2.15;"
                                       ".88,2.3 .72,2.5"), SKIN.dark, 2.6)
-        marks += strokes(trunk.paired("0,.5 .02,1.25 .2,1.56 .6,1.58 .9,1.2")
-                         + trunk.each("0,1.7 0,3.2"), SINEW)
-    marks += dots(trunk.on("0,3.5"), SINEW, 3.5)
+        marks += sinews(trunk.paired("0,.5 .02,1.25 .2,1.56 .6,1.58 .9,1.2")
+                        + trunk.each("0,1.7 0,3.2"))
+    marks += dots(trunk.on("0,3.5"), SKIN.dark, 3.5)
     return solid(outline, SKIN, 7, marks)
 
 
 def shoulder_joint(trunk):
     """Hides the outline between the trunk and an arm."""
     return (tint(trunk.on("-1.06,.14! -.8,.06! -.8,.6 -.88,1! -1.08,1!"), SKIN.base)
-            + strokes(trunk.each("-.72,.1 -.84,.55 -.99,1.05"), SINEW, 1.6))
+            + sinews(trunk.each("-.72,.1 -.84,.55 -.99,1.05")))
 
 
 def briefs(trunk, tones):

@@ -22,7 +22,7 @@ def _parsed(text):
 
 
 def curve(points):
-    """The points as (position, is a corner) pairs, whether they are written out or pairs already."""
+    """The points as (position, is a corner) pairs, be they written out or pairs already."""
     return list(_parsed(points) if isinstance(points, str) else points)
 
 
@@ -131,9 +131,10 @@ def ball(x, y, radius, tones):
 def bar(half_width, top, bottom, tones):
     """An upright round bar on x = 0."""
     w = half_width
+    shade = f"{w * .35},{top}! {w},{top}! {w},{bottom}! {w * .35},{bottom}!"
     return solid(f"{-w},{top}! {w},{top}! {w},{bottom}! {-w},{bottom}!", tones, 0,
                  strokes(f"{-w * .35},{top + 2} {-w * .35},{bottom - 2}", tones.light, w * .4)
-                 + tint(f"{w * .35},{top}! {w},{top}! {w},{bottom}! {w * .35},{bottom}!", tones.dark))
+                 + tint(shade, tones.dark))
 
 
 def icon(markup, turn=0, margin=6):

@@ -2,6 +2,7 @@
 
 from svg import group, placed
 
+from ..heads import class_head
 from .bodies import BODIES
 from .layers import body_layers, head_layers
 
@@ -21,7 +22,7 @@ OUTFITS = {
 }
 
 
-def figure(body, outfit, face):
+def figure(body, outfit):
     """The body in an outfit, which names an item for some of the slots."""
     sex = BODIES[body].build.sex
 
@@ -37,5 +38,7 @@ def figure(body, outfit, face):
     for hand in ("main", "off"):
         pose = f"{hand}_{'closed' if hand in outfit else 'open'}"
         names += [f"skin_{sex}_{pose}", *worn("hands", pose), *held(hand, "front")]
-    head = group(face, *(head_layers()[name] for name in worn("head")), stroke_width=HEAD_OUTLINE)
+    helmet = [head_layers()[name] for name in worn("head")]
+    face = class_head(body, without=["hair"] if helmet else [])
+    head = group(face, *helmet, stroke_width=HEAD_OUTLINE)
     return "".join(body_layers()[name] for name in names) + placed(*HEAD_AT, head, scale=HEAD_SCALE)

@@ -7,7 +7,7 @@ from palette import (BRONZE, COPPER, CRIMSON, GOLD, INK, IRON, LEATHER, RUST, SA
 
 from .curves import (around, ball, bar, cord, curve, dots, flat, flipped, solid, stitches, strokes,
                      studs, symmetric, tint)
-from .materials import DULL_IRON, GREY_WOOD, HEAVY_HIDE, LINEN, PALE_WOOD, RUSTY_IRON
+from .materials import ASH, DULL_IRON, GREY_WOOD, HEAVY_HIDE, LINEN, PALE_WOOD, RUSTY_IRON
 from .parts import Held, crack, ridged, rust, wrapped
 
 # How far the haft runs from the head to the fist, on from there, and in all in an icon.
@@ -15,7 +15,7 @@ ONE_HAND = (125, 40, 125)
 TWO_HANDS = (185, 105, 150)
 POLE = (186, 205, 120)
 
-# The bit of an axe: its cutting edge from top to bottom, and its way back to the haft and out again.
+# The bit of an axe: its cutting edge from top to bottom, then its way to the haft and back.
 HATCHET = ("-48,-24! -54,2 -46,28!", "-26,14 0,12! 0,-14! -24,-15")
 BEARDED = ("-54,-30! -62,10 -46,54!", "-36,22 -20,12 0,12! 0,-14! -28,-17")
 CRESCENT = ("-42,-48! -64,0 -42,48!", "-30,20 0,13! 0,-13! -30,-20")
@@ -24,7 +24,7 @@ CHIPPED = ("-38,-62! -62,-38 -67,-22! -54,-14! -70,-4! -68,22! -57,26! -62,38! -
 LONG = ("-14,-100! -48,-50 -54,10 -34,66!", "0,60! 0,48! -22,40 -20,8 0,0! 0,-24! -16,-44")
 
 
-def hafted(size, head, wood=WOOD, binding=LEATHER):
+def hafted(size, head, wood=ASH, binding=LEATHER):
     def draw(reach):
         grip, butt, stub = size
         end = grip + butt if reach == 1 else stub
@@ -128,7 +128,7 @@ def trident():
 
 def pike():
     return (ridged("0,-104! 9,-44! 5,-20! 0,-20!", DULL_IRON, rust((0, -48)))
-            + solid(symmetric("0,-26! 22,-22! 0,-14!"), RUST, 2) + socket(RUST, -16, 30))
+            + solid(symmetric("0,-26! 22,-22! 0,-14!"), RUST, 2) + socket(DULL_IRON, -16, 30))
 
 
 def glaive(steel, fittings, marks=""):
@@ -138,9 +138,9 @@ def glaive(steel, fittings, marks=""):
 
 
 def war_scythe():
-    edge = "-4,-8! -16,-44 -38,-72 -74,-88!"
-    return (solid(edge + " -34,-98 2,-72 13,-30 9,0!", STEEL, 6,
-                  tint(edge + " -34,-82 -8,-50", STEEL.light))
+    edge = "-4,-8! -16,-44 -34,-74 -62,-94!"
+    return (solid(edge + " -28,-100 3,-72 13,-30 9,0!", STEEL, 6,
+                  tint(edge + " -29,-84 -8,-50", STEEL.light))
             + flat("8,-26! 30,-34! 9,-10!", IRON.base) + socket(IRON, -12, 24))
 
 

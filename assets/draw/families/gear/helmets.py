@@ -15,8 +15,8 @@ def whole(half):
     return symmetric(half, AXIS)
 
 
-def pair(draw, half):
-    return draw(half) + draw(flipped(half, AXIS))
+def pair(tones, left):
+    return solid(left, tones, 11) + solid(flipped(left, AXIS), tones, 11)
 
 
 def dome(tones, marks=""):
@@ -30,8 +30,7 @@ def brow_band(tones, rivets=None):
 
 
 def cheek_guards(tones, rivets):
-    return (pair(lambda at: solid(at, tones, 11),
-                 "66,195! 112,195! 108,262 124,312 120,368! 84,338 66,270")
+    return (pair(tones, "66,195! 112,195! 108,262 124,312 120,368! 84,338 66,270")
             + studs("90,240 96,310 310,240 304,310", rivets, 12))
 
 
@@ -42,12 +41,12 @@ def leather_cap(hide):
                 + dome(hide, stitches(seams, LEATHER.dark, 5)) + brow_band(hide)
                 + stitches([BROW.across(.5, .92, -.3)], LEATHER.dark, 5))
     if hide is MEDIUM_HIDE:
-        flaps = pair(lambda at: solid(at, hide, 11), "64,195! 110,195! 106,270 86,304 64,272")
-        return (flaps + dome(hide, strokes(seams, hide.dark, 14) + stitches(seams, LIGHT_HIDE.light, 4))
-                + brow_band(HEAVY_HIDE, GOLD))
-    return (cheek_guards(hide, STEEL) + dome(hide, strokes(seams, INK, 30) + strokes(
-        seams, hide.light, 20)) + studs("200,82 200,128 140,90 122,138 260,90 278,138", STEEL, 13)
-        + brow_band(MEDIUM_HIDE, STEEL))
+        flaps = pair(hide, "64,195! 110,195! 106,270 86,304 64,272")
+        welts = strokes(seams, hide.dark, 14) + stitches(seams, LIGHT_HIDE.light, 4)
+        return flaps + dome(hide, welts) + brow_band(HEAVY_HIDE, GOLD)
+    ribs = strokes(seams, INK, 30) + strokes(seams, hide.light, 20)
+    return (cheek_guards(hide, STEEL) + dome(hide, ribs) + brow_band(MEDIUM_HIDE, STEEL)
+            + studs("200,82 200,128 140,90 122,138 260,90 278,138", STEEL, 13))
 
 
 def skullcap(metal):
@@ -56,14 +55,9 @@ def skullcap(metal):
 
 
 def mesh_skullcap(metal):
-    def curtain(edge):
-        return solid(edge, metal, 10)
-
-    links = [at for row, y in enumerate(range(222, 400, 21)) for x in (70, 92)
-             for left in [x + row % 2 * 6 + max(row - 5, 0) * 4 - 3]
-             for at in (f"{left},{y}", f"{2 * AXIS - left},{y}")]
-    rings = " ".join(links)
-    return (pair(curtain, "62,195! 110,195! 108,300 122,365 146,420! 90,422 50,400! 54,300")
+    rings = whole(" ".join(f"{x + row % 2 * 6 + max(row - 5, 0) * 4},{y}"
+                           for row, y in enumerate(range(222, 400, 21)) for x in (67, 89)))
+    return (pair(metal, "62,195! 110,195! 108,300 122,365 146,420! 90,422 50,400! 54,300")
             + dots(rings, INK, 22) + dots(rings, metal.light, 16) + dots(rings, metal.dark, 9)
             + dome(metal, strokes("200,55 200,170", metal.dark, 6)) + ball(200, 46, 16, metal)
             + brow_band(LEATHER, metal))
@@ -92,7 +86,8 @@ def greathelm(metal):
     return (flat(whole("200,215! 310,215! 300,280! 200,280!"), DARK_LEATHER.dark, opacity=.25)
             + solid(mask, metal, 18, dots(breaths, INK, 13))
             + solid(crown, metal, 20, tint("96,112! 135,82! 130,170! 92,172!", metal.light))
-            + solid(cross, GOLD, 6) + studs("90,200 145,202 255,202 310,200 200,90 200,145", metal, 11))
+            + solid(cross, GOLD, 6)
+            + studs("90,200 145,202 255,202 310,200 200,90 200,145", metal, 11))
 
 
 HELMETS = pieces({"Cap": leather_cap}, {"Skullcap": skullcap, "MeshSkullcap": mesh_skullcap,

@@ -42,7 +42,8 @@ def _worn(build):
     for pose, closed in (("open", False), ("closed", True)):
         yield from _in_both_hands(f"skin_{sex}_{{}}_{pose}", on_wrist(bare, build, closed))
         for item, glove in GLOVES.items():
-            yield from _in_both_hands(f"worn_{sex}_{{}}_{pose}_{item}", on_wrist(glove, build, closed))
+            gloved = on_wrist(glove, build, closed)
+            yield from _in_both_hands(f"worn_{sex}_{{}}_{pose}_{item}", gloved)
 
 
 def _held():

@@ -8,10 +8,11 @@ LIGHT_HIDE = Tones("#f1e0b0", "#d2b574", "#a08348")
 MEDIUM_HIDE = Tones("#cf8348", "#a65a28", "#753a18")
 HEAVY_HIDE = Tones("#a08276", "#73564d", "#4d3733")
 LINEN = Tones("#f3ead2", "#d6c8a4", "#a39370")
+ASH = Tones("#dcaa68", "#b57d3e", "#845426")
 PALE_WOOD = Tones("#ecc88a", "#d0a05c", "#a2733a")
 GREY_WOOD = Tones("#b5a284", "#8f7b5e", "#66553e")
-DULL_IRON = Tones("#b9b8ac", "#94948a", "#696a64")
-RUSTY_IRON = Tones("#c9a88a", "#a08068", "#755440")
+DULL_IRON = Tones("#cdcdc4", "#a6a7a0", "#7b7d79")
+RUSTY_IRON = Tones("#dcc3a8", "#b89c82", "#8f6e56")
 KEEN_STEEL = Tones("#ffffff", "#d8eefa", "#8fb8d8")
 
 HIDES = {"lightLeather": LIGHT_HIDE, "mediumLeather": MEDIUM_HIDE, "heavyLeather": HEAVY_HIDE}

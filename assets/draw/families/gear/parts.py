@@ -1,4 +1,4 @@
-"""What weapons of every kind are made of. A weapon stands upright on x = 0, its edge to the left."""
+"""What all weapons are made of. A weapon stands upright on x = 0, its edge to the left."""
 
 from typing import NamedTuple
 

@@ -5,8 +5,8 @@ import math
 from palette import BLUE, BRONZE, COPPER, CRIMSON, DARK_WOOD, GOLD, INK, IRON, RUST, STEEL, WOOD
 from svg import line
 
-from .curves import (around, ball, cord, flat, flipped, mapped, path, shifted, solid, strokes, studs,
-                     symmetric, tint)
+from .curves import (around, ball, cord, flat, flipped, mapped, path, shifted, solid, strokes,
+                     studs, symmetric, tint)
 from .materials import DULL_IRON, GREY_WOOD, PALE_WOOD
 from .parts import Held, crack, rust
 
@@ -85,7 +85,8 @@ def battered():
                "-56,34! -48,22! -63,14! -68,-60! -54,-74! -34,-74")
     paint = tint("-64,-44! -44,-72! 58,24! 42,56!", CRIMSON.dark, .75)
     scars = strokes("-40,10 -8,48;-30,2 -2,36;18,-46 46,-24", INK, 2.2)
-    return _shield(outline, solid(outline, DULL_IRON, 10, paint + scars + rust((-12, -58), (12, 58)))
+    scars += rust((-12, -58), (12, 58))
+    return _shield(outline, solid(outline, DULL_IRON, 10, paint + scars)
                    + studs("-52,-60 54,-60 0,76", RUST, 5) + boss(DULL_IRON, 12))
 
 
@@ -100,13 +101,13 @@ def hardened_wooden():
 
 
 def wooden_tower():
-    return _shield(TOWER, solid(TOWER, PALE_WOOD, 12, tower_planks(PALE_WOOD)) + strap(-72, 64, WOOD)
-                   + strap(74, 64, WOOD) + boss(IRON, 14))
+    return _shield(TOWER, solid(TOWER, PALE_WOOD, 12, tower_planks(PALE_WOOD))
+                   + strap(-72, 64, WOOD) + strap(74, 64, WOOD) + boss(IRON, 14))
 
 
 def legion_tower(paint, metal):
     wing = "8,-22! 18,-62 48,-88! 46,-68! 38,-64! 44,-52! 33,-48! 37,-36! 24,-32!"
-    wings = [side for half in (wing, flipped(wing)) for side in (half, mapped(half, complex.conjugate))]
+    wings = [wing, flipped(wing), mapped(wing, complex.conjugate), _scaled(wing, -1)]
     emblem = "".join(flat(each, metal.base, stroke_width=1.6) for each in wings)
     return _shield(TOWER, solid(TOWER, paint, 16, emblem)
                    + cord("0,-114 0,116;-58,0 58,0", metal.base, 4)

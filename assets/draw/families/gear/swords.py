@@ -43,11 +43,12 @@ def sword(profile, length, guard, steel, fittings, grip, reach, hilt=24, wear=No
     length *= reach
     half = mapped(profile, lambda at: complex(at.real, GUARD_Y + at.imag * length))
     upper, middle, lower = (GUARD_Y - length * share for share in (.72, .48, .24))
-    marks = {"rusty": rust((0, upper + 10), (-3, middle + 4), (3, lower)),
+    marks = {"rusty": rust((-2, middle - length * .08), (3, lower)),
              "dented": crack(-12, middle) + crack(-4, lower),
-             "grain": strokes(f"-6,{lower} -5,{middle} -7,{upper};5,-42 6,{middle}", steel.dark, 1.4),
+             "grain": strokes(f"-6,{lower} -5,{middle} -7,{upper};5,-42 6,{middle}", steel.dark),
              "fuller": strokes(f"0,-44 0,{upper}", steel.dark, 5)}.get(wear, "")
-    blade = ridged(_nicked(half) if wear in ("rusty", "dented") else half, steel, marks)
+    nicked = wear == "dented" or wear == "rusty" and profile is BROAD
+    blade = ridged(_nicked(half) if nicked else half, steel, marks)
     if steel is KEEN_STEEL:
         blade += glint(-13, upper) + glint(14, lower, 11)
     return Held(wrapped(7, -26, hilt + 2, grip) + ball(0, hilt + 9, 11, fittings),
@@ -81,8 +82,8 @@ def _sword(*make, **finish):
 SWORDS = {
     "dagger_C": _sword(POINT, 100, SHORT, STEEL, BRONZE, LEATHER),
     "daggerDurable_C": _sword(POINT, 112, BAR, STEEL, IRON, BLUE, wear="fuller", gem=GOLD),
-    "daggerRusted_C": _sword(POINT, 100, SHORT, RUSTY_IRON, RUST, GREY_WOOD, wear="rusty"),
-    "rustedDagger_C": _sword(TAPER, 92, BLOCK, RUSTY_IRON, DULL_IRON, LINEN, wear="rusty"),
+    "daggerRusted_C": _sword(POINT, 108, SHORT, RUSTY_IRON, RUST, GREY_WOOD, wear="rusty"),
+    "rustedDagger_C": _sword(LEAF, 100, BAR, RUSTY_IRON, DULL_IRON, LINEN, wear="rusty"),
     "gladius_C": _sword(LEAF, 150, BLOCK, STEEL, BRONZE, MARBLE),
     "gladiusDulled_C": _sword(BLUNT, 140, BLOCK, DULL_IRON, GREY_WOOD, LINEN, wear="dented"),
     "gladiusKeen_C": _sword(LEAF, 158, BLOCK, KEEN_STEEL, GOLD, CRIMSON, gem=CRIMSON),
