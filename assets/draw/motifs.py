@@ -1,9 +1,10 @@
 """Roman ornaments and painting aids that the interface and the places share."""
 
 import math
+import random
 
 from palette import BRONZE, CRIMSON, GOLD, GREEN, INK, LEATHER, STEEL
-from svg import circle, element, ellipse, group, line, mirrored, patch, placed, shape
+from svg import circle, element, ellipse, group, line, mirrored, patch, placed, rect, shape
 
 
 def mix(colour, other, share):
@@ -54,6 +55,23 @@ def meander(x, y, count, size, colour, **attributes):
     turn = f"v{-4 * u:g}h{4 * u:g}v{2.7 * u:g}h{-2.2 * u:g}v{-u:g}m{-1.8 * u:g} {2.3 * u:g}"
     return line(f"M{x} {y + size}" + f"{turn}h{5 * u:g}" * count, colour, u * .55,
                 stroke_linejoin="miter", stroke_linecap="butt", **attributes)
+
+
+def stone_wall(width, height, stone, course=26, block=54):
+    """Courses of weathered blocks, quiet enough to lie behind text."""
+    chance = random.Random(7)
+    blocks, lips, cracks = [], "", ""
+    for row, y in enumerate(range(0, height, course)):
+        for x in range(-(row % 2) * block // 2, width, block):
+            left, right = max(x, 0) + .7, min(x + block, width) - .7
+            tone = mix(stone, chance.choice((INK, "#d9a868")), chance.uniform(0, .11))
+            blocks.append(rect(left, y + .7, right - left, min(course, height - y) - 1.4, tone, 2))
+            lips += f"M{left + 2:g} {y + 1.8:g}H{right - 2:g}"
+            if right - left > 30 and chance.random() < .22:
+                cracks += f"M{chance.uniform(left + 8, right - 8):.0f} {y + 1}l2 4l-3 3l2 4"
+    mortar = mix(stone, INK, .42)
+    return (plain(rect(0, 0, width, height, mortar), *blocks)
+            + line(lips, "#ffe2b0", 1, opacity=.1) + line(cracks, mortar, .7))
 
 
 def leaf(x, y, turn, length, tones):

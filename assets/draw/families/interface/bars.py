@@ -1,33 +1,14 @@
 """The wall behind every screen, the bars above and below it, and the five tabs."""
 
-import random
-
-from motifs import cord, fade, gladius, halo, helmet, mix, plain, stud, wreath
+from motifs import cord, fade, gladius, halo, helmet, plain, stone_wall, stud, wreath
 from palette import (BRONZE, CRIMSON, DARK_LEATHER, DARK_WOOD, GOLD, INK, IRON, MARBLE, PARCHMENT,
                      TERRACOTTA, WOOD)
 from svg import circle, group, line, patch, picture, placed, rect, shape
 
 
-def masonry(width, height, stone, course=26, block=54):
-    """Courses of weathered blocks, quiet enough to lie behind text."""
-    chance = random.Random(7)
-    blocks, lips, cracks = [], "", ""
-    for row, y in enumerate(range(0, height, course)):
-        for x in range(-(row % 2) * block // 2, width, block):
-            left, right = max(x, 0) + .7, min(x + block, width) - .7
-            tone = mix(stone, chance.choice((INK, "#d9a868")), chance.uniform(0, .11))
-            blocks.append(rect(left, y + .7, right - left, min(course, height - y) - 1.4, tone, 2))
-            lips += f"M{left + 2:g} {y + 1.8:g}H{right - 2:g}"
-            if right - left > 30 and chance.random() < .22:
-                cracks += f"M{chance.uniform(left + 8, right - 8):.0f} {y + 1}l2 4l-3 3l2 4"
-    mortar = mix(stone, INK, .42)
-    return (plain(rect(0, 0, width, height, mortar), *blocks)
-            + line(lips, "#ffe2b0", 1, opacity=.1) + line(cracks, mortar, .7))
-
-
 def wall():
     return picture(320, 520, halo("gloom", (.35, INK, 0), (1, INK, .55)),
-                   masonry(320, 520, "#765233"), plain(rect(-80, -80, 480, 680, "url(#gloom)")))
+                   stone_wall(320, 520, "#765233"), plain(rect(-80, -80, 480, 680, "url(#gloom)")))
 
 
 def rail(y):

@@ -1,8 +1,8 @@
 """Pictures that stretch. All ornament stays in the outer quarters, which keep their size."""
 
 from motifs import fade, leaf, mix, plain, stud
-from palette import (BLUE, BRONZE, CRIMSON, DARK_LEATHER, GOLD, GREEN, INK, IRON, PARCHMENT,
-                     PURPLE, SAND, SKY, STONE, WOOD, Tones)
+from palette import (BLUE, BRONZE, CRIMSON, DARK_LEATHER, GOLD, GREEN, INK, IRON, PARCHMENT, PURPLE,
+                     SAND, SKY, STONE, WOOD, Tones)
 from svg import circle, group, line, mirrored, patch, picture, rect, shape
 
 RARITIES = {"bg": BRONZE, "comm": IRON, "unco": GREEN, "rare": BLUE, "epic": PURPLE}
