@@ -25,8 +25,8 @@ def fade(name, *stops):
 
 
 def halo(name, *stops):
-    """A gradient from the centre outwards, for url(#name)."""
-    return element("defs", element("radialGradient", *_stops(stops), id=name))
+    """A gradient from the centre outwards, for url(#name). Qt rejects one without a radius."""
+    return element("defs", element("radialGradient", *_stops(stops), id=name, cx=.5, cy=.5, r=.5))
 
 
 def plain(*children, **attributes):
