@@ -1,0 +1,31 @@
+#include "com/utils/Shell.h"
+
+namespace {
+
+Shell *current = nullptr;
+
+} // namespace
+
+Shell::Shell()
+{
+    Q_ASSERT(!current);
+    current = this;
+}
+
+Shell::~Shell()
+{
+    current = nullptr;
+}
+
+void Shell::showServerProblem()
+{
+    showAlert("We seem to have a problem...",
+              "It appears we are unable to retrieve your "
+              "information, please try again shortly as we may be updating!");
+}
+
+Shell &shell()
+{
+    Q_ASSERT(current);
+    return *current;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "com/utils/EventDispatcher.h"
+
+enum class ScreenId {
+    ArenaDuelsView,
+    ArenaView,
+    ArmoryCardView,
+    ArmoryView,
+    ArsenalCardView,
+    ArsenalView,
+    BathsView,
+    ClassSelectionView,
+    CoffersView,
+    FaqView,
+    FollowersView,
+    GladiatorView,
+    HomeView,
+    LoadingView,
+    LudusView,
+    NameSelectionView,
+    PitsView,
+    PrayView,
+    TaskView,
+    TheatreView,
+    TribuneView,
+    WantedView,
+    WelcomeView,
+};
+
+/// The application object as everything below it sees it. Screens and overlays are its children,
+/// so their events bubble up to it, and one of them can listen here for those of another.
+class Shell : public EventDispatcher
+{
+public:
+    Shell();
+    ~Shell() override;
+
+    /// Writes a line to the debug log.
+    virtual void log(const QString &message) = 0;
+
+    /// Opens a new screen, unless the loading overlay, the alert or a level gate is in the way.
+    virtual void goTo(ScreenId screen, bool skipLevelGates = false) = 0;
+    /// Null before the first screen.
+    virtual EventDispatcher *activeScreen() const = 0;
+    virtual void setTabBarEnabled(bool enabled) = 0;
+    virtual void activateLoading() = 0;
+    virtual void deactivateLoading() = 0;
+
+    virtual void loadGladiator() = 0;
+    virtual void levelUp() = 0;
+    virtual void setUser() = 0;
+    virtual void setChatBubble(const QString &player, const QString &text) = 0;
+    virtual void updateLogo(const QString &crest) = 0;
+
+    /// While the application listeners are on, going to the background asks to exit.
+    virtual void enableListeners() = 0;
+    virtual void disableListeners() = 0;
+    virtual void soundOn() = 0;
+    virtual void soundOff() = 0;
+    /// Tells the satchel picker that a video of the offer network has ended.
+    virtual void offerNetworkSuccess() = 0;
+
+    virtual void showAlert(const QString &title, const QString &text, const QString &url = {}) = 0;
+    virtual void showArenaRewards(const CallResult &season) = 0;
+    virtual void showAvatar() = 0;
+    virtual void showBounty(const QString &name) = 0;
+    virtual void showBountyResults(double tokens, double coins) = 0;
+    virtual void showBug() = 0;
+    virtual void showBuilding(const QString &id, const CallResult &mats, bool hide,
+                              double level) = 0;
+    /// `amounts` holds an amount under the id of each material.
+    virtual void showBundle(const CallResult &amounts) = 0;
+    virtual void showChat() = 0;
+    /// "avatar" for the editor, or the offer "endurance", "willpower", "funds" or "mama".
+    virtual void showCustomize(const QString &section = "avatar") = 0;
+    virtual void showEnemy(const QString &name, bool hideAttack = false) = 0;
+    virtual void showMat(const QString &materialId) = 0;
+    virtual void showPitsAlert(const QString &kind, const QString &text,
+                               const QString &random = "0", const QString &rare = "0",
+                               const QString &epic = "0", const QString &fame = "0") = 0;
+    virtual void showPlayerLudus(const CallResult &reply) = 0;
+    virtual void showRewards(const QString &text = {}, const QString &kind = {},
+                             const QString &title = {}) = 0;
+    virtual void showSkills(const CallResult &skill, double treePoints, double skillPoints) = 0;
+    virtual void showTuts(const QString &screenKey, const QString &text) = 0;
+    virtual void showUA(const CallResult &item) = 0;
+
+    virtual void hideAlert() = 0;
+    virtual void hideArenaRewards() = 0;
+    virtual void hideAvatar() = 0;
+    virtual void hideBounty() = 0;
+    virtual void hideBountyResults() = 0;
+    virtual void hideBug() = 0;
+    virtual void hideBuilding() = 0;
+    virtual void hideBundle() = 0;
+    virtual void hideChat() = 0;
+    virtual void hideCustomize() = 0;
+    virtual void hideDaily() = 0;
+    virtual void hideDailyMsg() = 0;
+    virtual void hideEnemy() = 0;
+    virtual void hideLevelUp() = 0;
+    virtual void hideMat() = 0;
+    virtual void hidePitsAlert() = 0;
+    virtual void hidePlayerLudus() = 0;
+    virtual void hideRewards() = 0;
+    virtual void hideSale() = 0;
+    virtual void hideSkills() = 0;
+    virtual void hideTuts() = 0;
+    virtual void hideUA() = 0;
+    /// Also tells the server that the news item was read.
+    virtual void hideUpdates(const QString &id) = 0;
+
+    /// The alert for a server that cannot be reached, or whose reply cannot be used.
+    void showServerProblem();
+};
+
+Shell &shell();

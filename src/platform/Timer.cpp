@@ -1,0 +1,44 @@
+#include "platform/Timer.h"
+
+#include "platform/Platform.h"
+
+Timer::Timer(Clock::Duration interval, Mode mode, std::function<void()> onExpiry)
+    : m_interval(interval)
+    , m_mode(mode)
+    , m_onExpiry(std::move(onExpiry))
+{
+}
+
+void Timer::restart()
+{
+    stop();
+    start();
+}
+
+void Timer::start()
+{
+    if (!std::exchange(m_running, true))
+        schedule(platform().clock->elapsed() + m_interval);
+}
+
+void Timer::stop()
+{
+    m_running = false;
+    ++m_run;
+}
+
+void Timer::schedule(Clock::Duration due)
+{
+    Clock &clock = *platform().clock;
+    clock.after(std::max(due - clock.elapsed(), 0ms), this, [this, due, run = m_run, &clock] {
+        if (run != m_run)
+            return;
+        // The next tick counts from when this one was due, so that lateness does not add up;
+        // ticks that were missed altogether are not made up for.
+        if (m_mode == Repeating)
+            schedule((clock.elapsed() - due < m_interval ? due : clock.elapsed()) + m_interval);
+        else
+            m_running = false;
+        m_onExpiry();
+    });
+}

@@ -1,0 +1,142 @@
+#include "platform/ui/Art.h"
+
+#include "platform/Trace.h"
+
+#include <QCache>
+#include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <array>
+
+namespace {
+
+constexpr qsizetype cacheBytes = 32 << 20;
+
+QString baseNameOf(const QString &path)
+{
+    return path.section('/', -1).section('.', 0, 0);
+}
+
+QString resourceOf(const QString &path)
+{
+    if (Art::exists(path))
+        return ":/art/" + baseNameOf(path) + ".svg";
+    trace("No art for " + path.left(200));
+    return ":/art/placeholder.svg";
+}
+
+QString keyOf(const QString &resource, QSize size)
+{
+    return resource + '@' + QString::number(size.width()) + 'x' + QString::number(size.height());
+}
+
+/// Where the three bands of a nine-slice begin and end along one axis.
+std::array<int, 4> bandEdges(int length, int border)
+{
+    border = std::min(border, length / 2);
+    return {0, border, length - border, length};
+}
+
+} // namespace
+
+bool Art::exists(const QString &path)
+{
+    return !path.contains(u"..") && !path.contains(':') && !path.startsWith('/')
+           && QFile::exists(":/art/" + baseNameOf(path) + ".svg");
+}
+
+QStringList Art::names(const QString &prefix)
+{
+    static const QStringList all = QDir(":/art").entryList().replaceInStrings(".svg", "");
+    QStringList found;
+    std::ranges::copy_if(all, std::back_inserter(found),
+                         [&](const QString &name) { return name.startsWith(prefix); });
+    found.sort();
+    return found;
+}
+
+QSizeF Art::naturalSize(const QString &path)
+{
+    static QHash<QString, QSizeF> sizes;
+    const QString resource = resourceOf(path);
+    QSizeF &size = sizes[resource];
+    if (!size.isValid()) {
+        // Reading the view box alone spares parsing the whole picture twice.
+        QFile file(resource);
+        const QString head = file.open(QFile::ReadOnly) ? file.read(256) : QString();
+        const QString box = head.section("viewBox=\"", 1, 1).section('"', 0, 0);
+        size = {box.section(' ', 2, 2).toDouble(), box.section(' ', 3, 3).toDouble()};
+    }
+    return size;
+}
+
+void Art::paint(QPainter &painter, const QString &path, const QRectF &target)
+{
+    QSvgRenderer(resourceOf(path)).render(&painter, target);
+}
+
+QImage Art::draw(const QString &path, QSize size)
+{
+    QImage image = blank(size);
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        paint(painter, path, image.rect());
+    }
+    return image;
+}
+
+QImage Art::image(const QString &path, QSize size)
+{
+    return cached(keyOf(resourceOf(path), size), [&] { return draw(path, size); });
+}
+
+QImage Art::sliced(const QString &path, QSize size, qreal scale)
+{
+    // In a box too small for its borders, the whole picture shrinks until they fit.
+    const QSizeF natural = naturalSize(path);
+    scale =
+        std::min({scale, 2 * size.width() / natural.width(), 2 * size.height() / natural.height()});
+    const QSize sourceSize = (natural * scale).toSize();
+
+    return cached(keyOf(keyOf(resourceOf(path), sourceSize), size), [&] {
+        const QImage source = image(path, sourceSize);
+        const auto fromX = bandEdges(source.width(), source.width() / 4);
+        const auto fromY = bandEdges(source.height(), source.height() / 4);
+        const auto toX = bandEdges(size.width(), fromX[1]);
+        const auto toY = bandEdges(size.height(), fromY[1]);
+        const auto cell = [](const auto &x, const auto &y, int index) {
+            const int column = index % 3;
+            const int row = index / 3;
+            return QRect(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
+        };
+
+        QImage result = blank(size);
+        QPainter painter(&result);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int index = 0; index < 9; ++index) {
+            if (const QRect target = cell(toX, toY, index); !target.isEmpty())
+                painter.drawImage(target, source, cell(fromX, fromY, index));
+        }
+        painter.end();
+        return result;
+    });
+}
+
+QImage Art::cached(const QString &key, const std::function<QImage()> &make)
+{
+    static QCache<QString, QImage> cache(cacheBytes);
+    if (const QImage *kept = cache.object(key))
+        return *kept;
+    const QImage made = make();
+    cache.insert(key, new QImage(made), made.sizeInBytes() + key.size() * 2);
+    return made;
+}
+
+QImage Art::blank(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}

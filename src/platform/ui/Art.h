@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+
+class QPainter;
+
+/// The one provider of pictures. A picture is named by a path, of which only the base name counts,
+/// and comes from the art embedded in the program: never from the disk or the network. A name
+/// without art gives a placeholder and a trace.
+namespace Art {
+
+bool exists(const QString &path);
+/// The names of all embedded pictures that begin with `prefix`, sorted.
+QStringList names(const QString &prefix = {});
+/// The size of the picture's own canvas.
+QSizeF naturalSize(const QString &path);
+
+/// Draws the picture as vectors, stretched over `target`.
+void paint(QPainter &painter, const QString &path, const QRectF &target);
+/// The picture stretched over `size` pixels, drawn anew.
+QImage draw(const QString &path, QSize size);
+/// The same from the cache.
+QImage image(const QString &path, QSize size);
+/// The picture over `size` pixels, its outer quarters at `scale` and only its middle stretched.
+QImage sliced(const QString &path, QSize size, qreal scale);
+
+/// The image kept under `key`, made first if need be. Those unused for longest are dropped.
+QImage cached(const QString &key, const std::function<QImage()> &make);
+/// A transparent image in the format that all drawing here uses.
+QImage blank(QSize size);
+
+} // namespace Art

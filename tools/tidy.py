@@ -1,0 +1,34 @@
+"""Runs clang-tidy over the program's and the server's sources: tidy.py BUILD JOBS [PATTERN]."""
+
+import json
+import re
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+build, jobs = Path(sys.argv[1]), int(sys.argv[2])
+pattern = sys.argv[3] if len(sys.argv) > 3 else ""
+ours = (str(Path("src").resolve()), str(Path("server").resolve()))
+entries = [entry for entry in json.loads((build / "compile_commands.json").read_text())
+           if entry["file"].startswith(ours) and re.search(pattern, entry["file"])]
+
+# Clang cannot read GCC's precompiled headers. Without them, a missing include shows too.
+for entry in entries:
+    entry["command"] = re.sub(r" -Winvalid-pch -include \S+", "", entry["command"])
+(build / "tidy").mkdir(exist_ok=True)
+(build / "tidy/compile_commands.json").write_text(json.dumps(entries))
+
+
+def is_clean(entry):
+    run = subprocess.run(["clang-tidy", "--quiet", "-p", build / "tidy", entry["file"]],
+                         capture_output=True, text=True)
+    if run.returncode:
+        print(run.stdout, flush=True)
+    return run.returncode == 0
+
+
+with ThreadPoolExecutor(jobs) as pool:
+    results = list(pool.map(is_clean, entries))
+print(f"clang-tidy: {sum(results)} of {len(results)} files clean")
+sys.exit(not all(results))
