@@ -34,21 +34,24 @@ def male_mouths():
         _closed("M-40 4Q-20 -3 0 0Q20 -3 40 4", pair(crease("M42 -3Q47 4 44 11"))),
         _teeth("M-46 -10Q0 2 46 -10Q36 20 0 20Q-36 20 -46 -10Z",
                "M-26 -6L-24 13M-9 -4L-8 18M9 -4L8 18M26 -6L24 13",
-               patch("M9 -4L26 -6L24 15L8 19Z", GOLD.base), pair(crease("M42 -16Q50 -14 52 -6"))),
+               patch("M9 -4L26 -6L24 15L8 19Z", GOLD.base),
+               pair(crease("M42 -16Q50 -14 52 -6"))),
         gritted(),
         _closed("M-34 3Q10 10 42 -10", line("M36 -16Q46 -14 48 -5", INK, 4)),
         patch(roar, THROAT) + patch("M-22 29Q0 6 22 29Q0 35 -22 29Z", CRIMSON.light)
         + patch("M-31 -6Q0 -16 31 -6L27 5Q0 -2 -27 5Z", MARBLE.light) + line(roar, INK, 5.5),
         _closed("M-38 13Q-26 -6 0 -5Q26 -6 38 13", pair(crease("M34 -14Q50 0 49 20"))),
         _teeth("M-38 6Q-6 2 14 -9Q34 -18 42 2Q42 14 26 13Q-6 10 -38 6Z",
-               "M-4 0L-4 9M12 -7L12 11M28 -11L28 12", patch("M12 -8L27 -12L27 12L12 11Z", THROAT)),
+               "M-4 0L-4 9M12 -7L12 11M28 -11L28 12",
+               patch("M12 -8L27 -12L27 12L12 11Z", THROAT)),
     ]
     return [shifted(0, mouth_y(False), mouth) for mouth in choices]
 
 
 def _lips(outline, parting, colour, *details):
     return (shade("M-14 23Q0 26 14 23Q0 33 -14 23Z", 0.16) + shape(outline, colour, stroke_width=3)
-            + "".join(details) + line(parting, INK, 4.5) + gleam(5, "-14 9 -5 14 6 11", opacity=0.5))
+            + "".join(details) + line(parting, INK, 4.5)
+            + gleam(5, "-14 9 -5 14 6 11", opacity=0.5))
 
 
 def female_mouths():
