@@ -85,6 +85,7 @@ def female_eyes():
              line("M-28 8L-24 5M-22 8Q8 16 29 -4L45 -7", INK, 6)),
         _eye("M-24 2C-16 -21 14 -18 28 6", "C12 19 -16 18 -24 2",
              line("M24 0L36 0M19 -7L30 -12M14 15L17 21M3 16L4 22", INK, 4)),
+        _eye("M-26 5Q0 -10 28 -4", "Q4 13 -26 5", painted("#3d2516"), wing(28, 0, reach=17)),
     ]
     return [at_eyes(True, eye) for eye in choices]
 
@@ -127,4 +128,5 @@ def female_brows():
         _brow("M20 206Q40 176 66 182Q80 188 86 202Q70 188 58 190Q38 192 20 206Z", 3)
         + mirrored(0, arch),
         pair(_brow("M18 198Q40 204 60 202Q78 204 88 219Q74 210 58 210Q36 212 18 206Z", 3)),
+        pair(_brow("M15 213Q32 203 50 200L47 212L17 225ZM62 199Q80 200 88 212L59 210Z", 3)),
     ]

@@ -33,7 +33,7 @@ TINTS = dict(hair=HAIR_TINTS, hair_back=HAIR_TINTS, brows=HAIR_TINTS, facialhair
 
 @cache
 def features(female):
-    """The frames of each feature."""
+    """The frames of each feature. Both sexes have as many, since the editor keeps one count."""
     hair, hair_back = zip(*(style() for style in (female_hair if female else male_hair).STYLES))
     return {
         "hair": hair,

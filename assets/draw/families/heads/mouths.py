@@ -71,6 +71,10 @@ def female_mouths():
               shape("M-30 7Q-20 -7 0 -6Q20 -7 30 7Q0 11 -30 7Z", MARBLE.light, stroke_width=3)),
         _lips("M-31 5Q-14 -6 -6 -6L0 -4L6 -6Q14 -6 31 5Q16 15 0 15Q-16 15 -31 5Z",
               "M-33 6Q0 -1 33 6", clay),
+        _lips("M-29 0Q-20 -15 -7 -16L0 -13L7 -16Q20 -15 29 0Q30 30 0 31Q-30 30 -29 0Z",
+              "M-22 -2Q0 -11 22 -2Q22 21 0 21Q-22 21 -22 -2Z", rose,
+              patch("M-22 -2Q0 -11 22 -2Q22 21 0 21Q-22 21 -22 -2Z", THROAT),
+              patch("M-21 -2Q0 -10 21 -2L18 4Q0 0 -18 4Z", MARBLE.light)),
     ]
     return [shifted(0, mouth_y(True), mouth) for mouth in choices]
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "figure/DataClip.h"
+
+/// The player's whole figure, in the look and the gear that CharData holds. It bobs while it is in
+/// sight, and lives for one showing.
+class CharBase : public Clip
+{
+public:
+    CharBase();
+
+    Clock::Duration pace() const override { return displayFrame; }
+    void tick() override;
+
+protected:
+    void init() override;
+    void cleanUp() override;
+
+private:
+    void onBodyChanged() const;
+
+    KeyedClip *m_torsoRear;
+    KeyedClip *m_body;
+    KeyedClip *m_torso;
+    KeyedClip *m_head;
+    Clock::Duration m_age{0};
+};
+
+using char_body = CharBase;
