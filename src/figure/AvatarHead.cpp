@@ -36,9 +36,9 @@ AvatarHead::AvatarHead(const QString &art)
 
     feature(tint(add<SimpleTintBase_Hair>("backHairClip")), CharData::PROP_HAIR, "_back");
     Clip &skin = tint(add<SimpleTintBase>("cheekbonesClip"));
-    for (const QString &key : {CharData::PROP_EARS, CharData::PROP_FACESHAPE,
-                               CharData::PROP_EYEBALLCOLOR, CharData::PROP_EYECOLOR,
-                               CharData::PROP_EYESHAPE})
+    for (const QString &key :
+         {CharData::PROP_EARS, CharData::PROP_FACESHAPE, CharData::PROP_EYEBALLCOLOR,
+          CharData::PROP_EYECOLOR, CharData::PROP_EYESHAPE})
         feature(skin, key);
     skin.add("cheekbones", QString(art + "cheekbones"));
     feature(skin, CharData::PROP_SKINMODS);
@@ -59,7 +59,7 @@ std::unique_ptr<AvatarHead> AvatarHead::forGender(const QString &gender)
         return std::make_unique<AvatarHeadMale>();
     if (gender == "f")
         return std::make_unique<AvatarHeadFemale>();
-    return nullptr;
+    return std::make_unique<AvatarHead>();
 }
 
 void AvatarHead::proxyString(const QString &avatar, bool bloodyLip, bool bruising, bool blackEye)

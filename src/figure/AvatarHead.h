@@ -11,7 +11,7 @@ public:
 
     AvatarHead();
 
-    /// A male head for "m", a female one for "f", and none for any other text.
+    /// A male head for "m", a female one for "f", and a bare one for any other text.
     static std::unique_ptr<AvatarHead> forGender(const QString &gender);
 
     /// Shows the look of an avatar string, with these damage marks.

@@ -72,7 +72,8 @@ void BodyPart::wear(ClipBase &child, Wearer wearer, const QString &slot)
     m_bindings.append([&child, slot] { child.setUpdateVar(slot); });
 }
 
-void BodyPart::wear(ItemRarityBase &child, Wearer wearer, const QString &slot, const QString &rarity)
+void BodyPart::wear(ItemRarityBase &child, Wearer wearer, const QString &slot,
+                    const QString &rarity)
 {
     wear(child, wearer, slot);
     m_bindings.append([&child, rarity] { child.setRarityVar(rarity); });
@@ -88,7 +89,7 @@ void BodyPart::init()
 void BodyPart::updateFrame()
 {
     ClipBase::updateFrame();
-    for (int code = 1; Clip *body : std::as_const(m_bodies))
+    for (int code = 1; Clip * body : std::as_const(m_bodies))
         body->setVisible(CharData::body == code++);
     for (const auto &[child, wearer] : std::as_const(m_reserved))
         child->setVisible((wearer == Woman) == CharData::isFemale());
@@ -117,10 +118,12 @@ UpperBody::UpperBody()
     both(add<ItemRarityBase>("armMc", worn("m_arms")),
          add<ItemRarityBase>("arm_amazonMc", worn("f_arms")), CharData::EQUIP_ARM,
          CharData::EQUIP_ARM_RARITY);
-    both(add<WeaponHand>("hand_leftMc", "main"), add<WeaponHandAmazon>("hand_left_amazonMc", "main"),
-         CharData::EQUIP_MHAND, CharData::EQUIP_MHAND_RARITY);
-    both(add<WeaponHand>("hand_rightMc", "off"), add<WeaponHandAmazon>("hand_right_amazonMc", "off"),
-         CharData::EQUIP_OFFHAND, CharData::EQUIP_OFFHAND_RARITY);
+    both(add<WeaponHand>("hand_leftMc", "main"),
+         add<WeaponHandAmazon>("hand_left_amazonMc", "main"), CharData::EQUIP_MHAND,
+         CharData::EQUIP_MHAND_RARITY);
+    both(add<WeaponHand>("hand_rightMc", "off"),
+         add<WeaponHandAmazon>("hand_right_amazonMc", "off"), CharData::EQUIP_OFFHAND,
+         CharData::EQUIP_OFFHAND_RARITY);
 }
 
 UpperBodyRear::UpperBodyRear()

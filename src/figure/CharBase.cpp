@@ -10,7 +10,7 @@
 namespace {
 
 constexpr QRectF figureCanvas{0, 0, 520, 560};
-constexpr Placement headAtRest{.x = 200, .y = 12, .scaleX = 0.3, .scaleY = 0.3};
+constexpr Pose headAtRest{.x = 200, .y = 12, .scaleX = 0.3, .scaleY = 0.3};
 constexpr double torsoRise = 10;
 constexpr double headRise = 5;
 constexpr Clock::Duration riseTime = 500ms;
@@ -33,7 +33,7 @@ CharBase::CharBase()
     , m_head(&add<CharHead>("head"))
 {
     setCanvas(figureCanvas);
-    m_head->place(headAtRest);
+    m_head->setPose(headAtRest);
 }
 
 void CharBase::init()
@@ -58,7 +58,7 @@ void CharBase::tick()
         return;
     m_age += pace();
     m_torso->setY(-torsoRise * risen(m_age));
-    m_torsoRear->setY(m_torso->placement().y);
+    m_torsoRear->setY(m_torso->pose().y);
     m_head->setY(headAtRest.y - headRise * risen(m_age - headDelay));
 }
 

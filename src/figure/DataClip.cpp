@@ -11,7 +11,8 @@ void DataClip::setDataObj(const DataObj &dataObj)
 void DataClip::findDataObj(const Clip *from)
 {
     for (; from; from = from->parentClip()) {
-        if (const auto *holder = qobject_cast<const DataClip *>(from); holder && holder->m_dataObj) {
+        if (const auto *holder = qobject_cast<const DataClip *>(from);
+            holder && holder->m_dataObj) {
             m_dataObj = holder->m_dataObj;
             return;
         }

@@ -18,8 +18,11 @@ void pickBodyAndTints()
 {
     constexpr double strength = 0.2;
     CharData::body = platform().random.bounded(CharData::SLAVE, CharData::AMAZON + 1);
-    const auto [skin, skinStrength] = oneOf<std::pair<uint, double>>(
-        {{0x00FF00, strength}, {0x210C00, 0.5}, {0x00FFFF, strength}, {0xFF0000, strength}, {0, 0}});
+    const auto [skin, skinStrength] = oneOf<std::pair<uint, double>>({{0x00FF00, strength},
+                                                                      {0x210C00, 0.5},
+                                                                      {0x00FFFF, strength},
+                                                                      {0xFF0000, strength},
+                                                                      {0, 0}});
     CharData::skinTint = skin;
     CharData::skinTintMultiplier = skinStrength;
     CharData::beardTint = oneOf({0x00FF00, 0xFF0000, 0x0000FF});
@@ -45,16 +48,11 @@ void wearTestOutfit()
 }
 
 const QHash<int, void (*)()> figureKeys{
-    {Qt::Key_0, pickBodyAndTints},
-    {Qt::Key_1, CharData::nextNose},
-    {Qt::Key_2, CharData::nextMouth},
-    {Qt::Key_3, CharData::nextEyeColor},
-    {Qt::Key_4, CharData::nextFacialHair},
-    {Qt::Key_5, CharData::nextFaceShape},
-    {Qt::Key_6, CharData::nextHair},
-    {Qt::Key_7, CharData::nextSkinMods},
-    {Qt::Key_8, CharData::nextEars},
-    {Qt::Key_W, [] { CharData::parseData(""); }},
+    {Qt::Key_0, pickBodyAndTints},         {Qt::Key_1, CharData::nextNose},
+    {Qt::Key_2, CharData::nextMouth},      {Qt::Key_3, CharData::nextEyeColor},
+    {Qt::Key_4, CharData::nextFacialHair}, {Qt::Key_5, CharData::nextFaceShape},
+    {Qt::Key_6, CharData::nextHair},       {Qt::Key_7, CharData::nextSkinMods},
+    {Qt::Key_8, CharData::nextEars},       {Qt::Key_W, [] { CharData::parseData(""); }},
     {Qt::Key_Q, wearTestOutfit},
 };
 

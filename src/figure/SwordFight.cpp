@@ -20,12 +20,12 @@ double between(double low, double high)
     return low + platform().random.bounded(high - low);
 }
 
-Placement partWay(const Placement &from, const Placement &to, double progress)
+Pose partWay(const Pose &from, const Pose &to, double progress)
 {
     const double eased = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(progress);
-    const auto at = [&](double Placement::*part) { return std::lerp(from.*part, to.*part, eased); };
-    return {at(&Placement::x),      at(&Placement::y),        at(&Placement::scaleX),
-            at(&Placement::scaleY), at(&Placement::rotation), at(&Placement::opacity)};
+    const auto at = [&](double Pose::*part) { return std::lerp(from.*part, to.*part, eased); };
+    return {at(&Pose::x),      at(&Pose::y),        at(&Pose::scaleX),
+            at(&Pose::scaleY), at(&Pose::rotation), at(&Pose::opacity)};
 }
 
 } // namespace
@@ -56,7 +56,7 @@ void SwordFight::tick()
     m_arm.gotoAndStop(m_arm.currentFrame() % m_arm.totalFrames() + 1);
     for (Puff &puff : m_puffs) {
         puff.age += pace();
-        puff.clip->place(partWay(puff.from, puff.to, 1.0 * puff.age / puffLife));
+        puff.clip->setPose(partWay(puff.from, puff.to, 1.0 * puff.age / puffLife));
     }
     removeDust();
 
@@ -72,18 +72,18 @@ void SwordFight::throwDust()
     if (m_arm.currentFrame() < firstDustFrame || m_arm.currentFrame() > lastDustFrame)
         return;
     const QString art = platform().random.bounded(2) ? "dust1" : "dust2";
-    const Placement from{.x = dustOrigin.x() + between(-10, 0),
-                         .y = dustOrigin.y() + between(-10, 0),
-                         .rotation = std::floor(between(0, 180))};
-    const Placement to{.x = from.x + between(-RANDOM_X_GAP, RANDOM_X_GAP) / 2,
-                       .y = from.y + between(-RANDOM_Y_GAP, RANDOM_Y_GAP) / 2,
-                       .scaleX = between(1, 2),
-                       .scaleY = between(1, 2),
-                       .rotation = from.rotation + between(-90, 90),
-                       .opacity = 0};
+    const Pose from{.x = dustOrigin.x() + between(-10, 0),
+                    .y = dustOrigin.y() + between(-10, 0),
+                    .rotation = std::floor(between(0, 180))};
+    const Pose to{.x = from.x + between(-RANDOM_X_GAP, RANDOM_X_GAP) / 2,
+                  .y = from.y + between(-RANDOM_Y_GAP, RANDOM_Y_GAP) / 2,
+                  .scaleX = between(1, 2),
+                  .scaleY = between(1, 2),
+                  .rotation = from.rotation + between(-90, 90),
+                  .opacity = 0};
     Clip &clip = m_dust.add(art, art);
     clip.setCanvas(puffCanvas);
-    clip.place(from);
+    clip.setPose(from);
     m_puffs.append({&clip, from, to});
 }
 

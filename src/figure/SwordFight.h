@@ -23,8 +23,8 @@ private:
     struct Puff
     {
         Clip *clip;
-        Placement from;
-        Placement to;
+        Pose from;
+        Pose to;
         Clock::Duration age{0};
     };
 

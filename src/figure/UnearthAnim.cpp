@@ -11,7 +11,7 @@ Frames unearthing()
                                      {30, UnearthAnim::beginopen},
                                      {42, UnearthAnim::endopen}};
     Frames frames = numberedFrames("unearth_");
-    for (int number = 1; Frame &frame : frames)
+    for (int number = 1; Frame & frame : frames)
         frame.label = labels.value(number++);
     return frames;
 }

@@ -1,6 +1,6 @@
 #include "platform/clip/Clip.h"
 
-QTransform Placement::transform() const
+QTransform Pose::transform() const
 {
     return QTransform().translate(x, y).rotate(rotation).scale(scaleX, scaleY);
 }
@@ -47,9 +47,9 @@ QRectF Clip::canvas() const
 
 void Clip::setScale(double scale)
 {
-    Placement scaled = m_placement;
+    Pose scaled = m_pose;
     scaled.scaleX = scaled.scaleY = scale;
-    place(scaled);
+    setPose(scaled);
 }
 
 void Clip::setWidth(double width)
@@ -69,9 +69,8 @@ void Clip::fit()
     const QSizeF art = canvas().size();
     if (art.isEmpty())
         return;
-    setScale(std::min(m_target.width() > 0 ? m_target.width() / art.width() : m_placement.scaleX,
-                      m_target.height() > 0 ? m_target.height() / art.height()
-                                            : m_placement.scaleY));
+    setScale(std::min(m_target.width() > 0 ? m_target.width() / art.width() : m_pose.scaleX,
+                      m_target.height() > 0 ? m_target.height() / art.height() : m_pose.scaleY));
 }
 
 void Clip::enterStage()

@@ -9,7 +9,7 @@
 #include <QTransform>
 
 /// Where a clip lies in its parent.
-struct Placement
+struct Pose
 {
     double x = 0;
     double y = 0;
@@ -18,7 +18,7 @@ struct Placement
     double rotation = 0;
     double opacity = 1;
 
-    bool operator==(const Placement &) const = default;
+    bool operator==(const Pose &) const = default;
     QTransform transform() const;
 };
 
@@ -56,17 +56,17 @@ public:
     void setCanvas(const QRectF &canvas) { change(m_canvas, canvas); }
     /// How far beyond its canvas a clip at the root of a stage may draw.
     virtual double bleed() const { return 0; }
-    const Placement &placement() const { return m_placement; }
-    void place(const Placement &placement) { change(m_placement, placement); }
-    void setY(double y) { change(m_placement.y, y); }
+    const Pose &pose() const { return m_pose; }
+    void setPose(const Pose &pose) { change(m_pose, pose); }
+    void setY(double y) { change(m_pose.y, y); }
     void setScale(double scale);
 
     /// A clip keeps its proportions and fits the width and the height that it was last given.
     /// Given only one of them, it may shrink but does not grow.
     void setWidth(double width);
     void setHeight(double height);
-    double width() const { return canvas().width() * m_placement.scaleX; }
-    double height() const { return canvas().height() * m_placement.scaleY; }
+    double width() const { return canvas().width() * m_pose.scaleX; }
+    double height() const { return canvas().height() * m_pose.scaleY; }
 
     bool visible() const { return m_visible; }
     void setVisible(bool visible) { change(m_visible, visible); }
@@ -119,7 +119,7 @@ private:
     int m_frame = 1;
     QList<Clip *> m_clips;
     QRectF m_canvas;
-    Placement m_placement;
+    Pose m_pose;
     QSizeF m_target{0, 0};
     ColorTransform m_colorTransform;
     QColor m_glow;

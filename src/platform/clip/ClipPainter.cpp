@@ -34,7 +34,7 @@ void describe(QDataStream &look, const Clip &clip, const Context &context)
     for (const Clip *child : clip.clips()) {
         look << child->visible();
         if (child->visible()) {
-            look << child->placement().transform() << child->placement().opacity << child->glow();
+            look << child->pose().transform() << child->pose().opacity << child->glow();
             describe(look, *child, context.inside(*child));
         }
     }
@@ -91,8 +91,8 @@ void paintAsLayer(QPainter &painter, const Clip &clip, const Context &context)
 void paintPlaced(QPainter &painter, const Clip &clip, const Context &context)
 {
     painter.save();
-    painter.setTransform(clip.placement().transform(), true);
-    painter.setOpacity(painter.opacity() * clip.placement().opacity);
+    painter.setTransform(clip.pose().transform(), true);
+    painter.setOpacity(painter.opacity() * clip.pose().opacity);
     if (clip.layered() || clip.glow().isValid())
         paintAsLayer(painter, clip, context);
     else

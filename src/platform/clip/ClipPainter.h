@@ -4,7 +4,7 @@
 
 class Clip;
 
-/// The clip's canvas and bleed over `size` pixels, whatever the clip's own placement. Layered
+/// The clip's canvas and bleed over `size` pixels, whatever the clip's own pose. Layered
 /// clips come from the cache. `pixelsPerPoint` sets the reach of the glows.
 QImage paintClip(const Clip &clip, QSize size, double pixelsPerPoint);
 

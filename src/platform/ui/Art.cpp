@@ -71,6 +71,12 @@ QSizeF Art::naturalSize(const QString &path)
     return size;
 }
 
+QByteArray Art::markup(const QString &path)
+{
+    QFile file(resourceOf(path));
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void Art::paint(QPainter &painter, const QString &path, const QRectF &target)
 {
     QSvgRenderer(resourceOf(path)).render(&painter, target);

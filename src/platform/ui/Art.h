@@ -16,6 +16,8 @@ bool exists(const QString &path);
 QStringList names(const QString &prefix = {});
 /// The size of the picture's own canvas.
 QSizeF naturalSize(const QString &path);
+/// The picture's SVG, for drawing it in other colours.
+QByteArray markup(const QString &path);
 
 /// Draws the picture as vectors, stretched over `target`.
 void paint(QPainter &painter, const QString &path, const QRectF &target);

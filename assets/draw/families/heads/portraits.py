@@ -20,9 +20,10 @@ def _overlays(name):
     beard = layers.get("facialhair", "") if name != "freeman" else ""
     return {
         "blink": eyes.closed_eyes(female) + layers["brows"],
-        "grimace": mouths.grimace(female) + beard + layers["nose"],
-        "damage_1": marks.bloody_lip(female) + marks.bruising(female),
-        "damage_2": marks.black_eye(female) + layers["brows"],
+        "grimace": (marks.black_eye(female) + layers["brows"] + mouths.grimace(female) + beard
+                    + layers["nose"]),
+        "damage_1": marks.bloody_lip(female),
+        "damage_2": marks.bruising(female),
     }
 
 
