@@ -1,0 +1,50 @@
+#include "server/PracticeServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << message << Qt::endl;
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("zeva-server");
+
+    const QCommandLineOption port("port", "The port to listen on; 0 for any.", "number", "8080");
+    const QCommandLineOption listen(
+        "listen", "The address to listen on. There is no login: open it only to people you trust.",
+        "address", "127.0.0.1");
+    const QCommandLineOption dataDir(
+        "data-dir", "The folder of the save file.", "folder",
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The practice server, for several players to share.");
+    parser.addHelpOption();
+    parser.addOptions({port, listen, dataDir});
+    parser.process(application);
+
+    bool isPort = false;
+    const server::PracticeServer::Options options{.dataFolder = parser.value(dataDir),
+                                                  .address = QHostAddress(parser.value(listen)),
+                                                  .port = parser.value(port).toUShort(&isPort)};
+    if (!isPort)
+        return fail(parser.value(port) + " is not a port.");
+    if (options.address.isNull())
+        return fail(parser.value(listen) + " is not an IP address.");
+
+    const server::PracticeServer practice(options);
+    if (practice.url().isEmpty())
+        return fail(practice.error());
+    QTextStream(stdout) << "Listening at " << practice.url().toString() << Qt::endl;
+    return QCoreApplication::exec();
+}
