@@ -1,0 +1,168 @@
+#include "ServerTest.h"
+#include "server/PracticeServer.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+namespace server {
+namespace {
+
+class Saving : public testing::Test
+{
+protected:
+    Game open()
+    {
+        return {path, [this] { return now; }, 7};
+    }
+
+    QByteArray fileBytes() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void runSql(const QString &statement) const
+    {
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "tamper");
+            database.setDatabaseName(path);
+            ASSERT_TRUE(database.open() && QSqlQuery(database).exec(statement));
+        }
+        QSqlDatabase::removeDatabase("tamper");
+    }
+
+    static Answer post(const QUrl &url, const QString &procedure, const amf::Value::List &arguments)
+    {
+        QNetworkAccessManager network;
+        network.setProxy(QNetworkProxy::NoProxy);
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, amf::contentType);
+        QNetworkReply *reply = network.post(request, requestFor(procedure, arguments));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        return amf::decodeReply(reply->readAll()).result;
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(PracticeServer::saveFileName);
+    Seconds now = 1'800'000'000;
+};
+
+TEST_F(Saving, TheWorldComesBackWholeAndTimeHasPassed)
+{
+    QJsonValue stored;
+    {
+        Game game = open();
+        game.create("Marcus", "Slave", 9);
+        game.edit("Marcus", [](Gladiator &g) {
+            g.willpower.value = 0;
+            g.coins = 9'000'000'000'000'001;
+            g.satchelsOwed = 1;
+            g.cards[82].forged["dmg"] = 2;
+        });
+        game.call("ludusJoin", {"Marcus", "Iron Tortoise"});
+        game.call("forgeChestRewards", {"Marcus", 8, "", "1000000001"});
+        game.call("combatPitsDuelForge", {"Marcus", "2:1", "1000000002"});
+        stored = json::write(game.gladiator("Marcus"));
+    }
+    now += 600;
+    Game game = open();
+    EXPECT_TRUE(json::write(game.gladiator("Marcus")) == stored);
+    EXPECT_EQ(game.world().gladiators.all().size(), 151);
+    EXPECT_TRUE(game.world().ludi.find("Iron Tortoise")->members.contains("Marcus"));
+    game.call("getGladiatorInit_forge2", {"Marcus", "-", 0});
+    EXPECT_EQ(game.gladiator("Marcus").willpower.value, 5);
+}
+
+TEST_F(Saving, AFileThatCannotBeUsedIsNamedAndLeftAlone)
+{
+    const auto afterAGame = [&](const char *statement) {
+        return [this, statement] {
+            open();
+            runSql(statement);
+        };
+    };
+    const std::pair<const char *, std::function<void()>> damages[] = {
+        {"not a database",
+         [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(4096, 'x'));
+         }},
+        {"another program", [&] { runSql("CREATE TABLE recipes (name)"); }},
+        {"newer version", afterAGame("PRAGMA user_version = 99")},
+        {"\"tyr\" is damaged", afterAGame("UPDATE state SET json = '{' WHERE key = 'tyr'")},
+        {"realm is missing", afterAGame("DELETE FROM state WHERE kind = 'realm'")},
+    };
+    for (const auto &[reason, damage] : damages) {
+        QFile::remove(path);
+        damage();
+        const QByteArray before = fileBytes();
+        const PracticeServer practice({.dataFolder = folder.path()});
+        EXPECT_TRUE(practice.url().isEmpty());
+        EXPECT_TRUE(practice.error().contains(path) && practice.error().contains(reason))
+            << qPrintable(practice.error());
+        EXPECT_TRUE(fileBytes() == before) << reason;
+    }
+}
+
+TEST_F(Saving, ACallThatCannotBeSavedIsAFaultAndIsUndone)
+{
+    open().create("Marcus");
+    runSql("CREATE TRIGGER full BEFORE INSERT ON receipts BEGIN SELECT RAISE(FAIL, 'full'); END");
+    {
+        Game game = open();
+        const QByteArray task = requestFor("completeTask_2", {"Marcus", "1", "1234567890"});
+        EXPECT_TRUE(amf::decodeReply(game.answer(task)).fault);
+        EXPECT_EQ(game.gladiator("Marcus").experience, 0);
+        EXPECT_FALSE(amf::decodeReply(game.answer(requestFor("getSkills", {}))).fault);
+    }
+    EXPECT_EQ(open().gladiator("Marcus").experience, 0);
+}
+
+TEST_F(Saving, ASecondServerGetsNeitherTheFileNorThePort)
+{
+    const PracticeServer first({.dataFolder = folder.path()});
+    EXPECT_EQ(first.url().host(), "127.0.0.1");
+    EXPECT_TRUE(PracticeServer({.dataFolder = folder.path()}).error().contains("locked"));
+    const PracticeServer samePort(
+        {.dataFolder = folder.filePath("other"), .port = quint16(first.url().port())});
+    EXPECT_TRUE(samePort.error().contains("cannot listen"));
+    EXPECT_EQ(post(first.url(), "getSkills", {}).rows().size(), 36);
+}
+
+TEST_F(Saving, ProgressAndNoncesSurviveAKill)
+{
+    QProcess process;
+    const auto start = [&] {
+        process.start(SERVER_PROGRAM, {"--port", "0", "--data-dir", folder.path()});
+        EXPECT_TRUE(process.waitForReadyRead());
+        return QUrl(process.readLine().trimmed().split(' ').last());
+    };
+    const auto kill = [&] {
+        process.kill();
+        process.waitForFinished();
+    };
+    QUrl url = start();
+    post(url, "createGladiator_2", {"Marcus", "Slave", ""});
+    post(url, "completeTask_2", {"Marcus", "1", "1234567890"});
+    kill();
+
+    url = start();
+    EXPECT_EQ(
+        post(url, "completeTask_2", {"Marcus", "1", "1234567890"}).text("GLADIATOR/upd_experience"),
+        "8");
+    EXPECT_EQ(
+        post(url, "completeTask_2", {"Marcus", "1", "1234567891"}).text("GLADIATOR/upd_experience"),
+        "16");
+    kill();
+}
+
+} // namespace
+} // namespace server
