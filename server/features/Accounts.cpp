@@ -46,9 +46,17 @@ Gladiator &rebirth(Call &call, const Gladiator &old, const QString &name, const 
 
     Gladiator &gladiator = enrol(call, name, newClass);
     gladiator.account = past.account;
+    gladiator.rebornFrom = past.name;
     gladiator.tokens = past.tokens;
     welcome(call, gladiator);
     return gladiator;
+}
+
+Record created(const Call &call, const Gladiator &gladiator)
+{
+    Record reply = accepted(call, gladiator, catalogues(call, gladiator));
+    reply["0"] = "OK";
+    return reply;
 }
 
 Record create(Call &call, const QString &name, const QString &gladiatorClass,
@@ -57,6 +65,9 @@ Record create(Call &call, const QString &name, const QString &gladiatorClass,
     const auto refuseName = [](const char *word) { refuseWith(Record{{"0", word}}); };
     const Gladiator *old = call.world.gladiators.find(rebornFrom);
     const Gladiator *namesake = call.world.gladiators.find(name);
+    // There is no nonce, and a lost reply to a rebirth must not strand the player's tokens.
+    if (namesake && !old && !rebornFrom.isEmpty() && namesake->rebornFrom == rebornFrom)
+        return created(call, *namesake);
     if (!isWellFormedName(name, longestName) || !gladiatorClasses.contains(gladiatorClass)
         || (old && old->rival))
         refuseName("INVALID");
@@ -66,11 +77,8 @@ Record create(Call &call, const QString &name, const QString &gladiatorClass,
         || QStringList{gameSender, hiddenSender}.contains(name, Qt::CaseInsensitive))
         refuseName("NAMETAKEN");
 
-    const Gladiator &gladiator =
-        old ? rebirth(call, *old, name, gladiatorClass) : enrolPlayer(call, name, gladiatorClass);
-    Record reply = accepted(call, gladiator, catalogues(call, gladiator));
-    reply["0"] = "OK";
-    return reply;
+    return created(call, old ? rebirth(call, *old, name, gladiatorClass)
+                             : enrolPlayer(call, name, gladiatorClass));
 }
 
 Record dailyReward(Call &call, Gladiator &gladiator)

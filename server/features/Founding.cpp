@@ -36,21 +36,21 @@ QString randomLook(Dice &dice, bool isWoman)
     };
     const int hair = colour(rivals.hairTints);
     return QStringList{
-        feature("hair", 5),
+        feature("hair", 8),
         tuple("hairTint", hair),
         "hairTintMultiplier:0.6",
-        feature("faceshape", 5),
+        feature("faceshape", 6),
         tuple("skinTint", colour(rivals.skinTints)),
         "skinTintMultiplier:0.4",
-        feature("facialhair", isWoman ? 1 : 5),
+        feature("facialhair", isWoman ? 1 : 8),
         tuple("beardTint", hair),
         "beardTintMultiplier:0.6",
-        feature("brows", 3),
-        feature("eyeshape", 3),
-        feature("nose", 3),
-        feature("mouth", 4),
-        feature("skinmods", 6),
-        feature("ears", 3),
+        feature("brows", 7),
+        feature("eyeshape", 7),
+        feature("nose", 6),
+        feature("mouth", 7),
+        feature("skinmods", 9),
+        feature("ears", 7),
     }
         .join(u',');
 }

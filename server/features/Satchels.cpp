@@ -39,6 +39,8 @@ Satchel fillSatchel(Dice &dice, const Gladiator &gladiator, double bonus)
         return Satchel{dice.pick(kinds), raisedBy(amount, bonus + 5 * levelOf(gladiator)), rarity};
     };
     const Amount roll = dice.between(1, 100);
+    if (roll <= 12)
+        return {"coin", dice.between(10, 20) * (2 + levelOf(gladiator)), Rarity::Common};
     if (roll <= 60)
         return materials(commonMaterials, 3, Rarity::Common);
     if (roll <= 74)
@@ -78,6 +80,18 @@ QString entryOf(const Satchel &satchel)
                                : satchel.kind + u',' + QString::number(satchel.amount);
 }
 
+void credit(Gladiator &gladiator, const Satchel &satchel)
+{
+    if (isMapPiece(satchel))
+        gladiator.fragments.append(satchel.kind);
+    else if (satchel.kind == u"coin")
+        gladiator.coins += satchel.amount;
+    else if (satchel.kind == u"token")
+        gladiator.tokens += satchel.amount;
+    else
+        gladiator.materials[satchel.kind] += satchel.amount;
+}
+
 Record takeSatchels(Call &call, Gladiator &gladiator, QStringList entries)
 {
     const qsizetype purchases =
@@ -91,11 +105,7 @@ Record takeSatchels(Call &call, Gladiator &gladiator, QStringList entries)
     for (const QString &entry : std::as_const(entries)) {
         const auto found = std::ranges::find(offered, entry, entryOf);
         require(found != offered.end(), "No satchel held that.");
-        if (isMapPiece(*found))
-            gladiator.fragments.append(found->kind);
-        else
-            (found->kind == u"token" ? gladiator.tokens : gladiator.materials[found->kind]) +=
-                found->amount;
+        credit(gladiator, *found);
         offered.erase(found);
     }
     return accepted(call, gladiator);

@@ -137,6 +137,8 @@ struct Gladiator
     /// Run by the server, not by a player.
     bool rival = false;
     Account account;
+    /// The name of the gladiator that this one replaced, if any.
+    QString rebornFrom;
 
     /// The level whose gains have been handed out; it trails the experience until confirmed.
     int level = 0;
@@ -191,12 +193,12 @@ struct Gladiator
     QList<Post> tribune;
     Amount lastPostRead = 0;
 
-    JSON_FIELDS(id, name, gladiatorClass, gender, avatar, rival, account, level, experience, stats,
-                vigor, willpower, endurance, statPoints, training, skillPoints, skills, title,
-                titles, tasks, followers, incomeSince, coins, coffers, tokens, tokensExchanged,
-                materials, chests, fragments, satchelsOwed, satchelsOffered, cards, equipped,
-                lastFind, fame, tally, beaten, missio, marks, pitFight, pitFightersSlain, ludus,
-                donations, messageSeen, messageSeenDay, tribune, lastPostRead)
+    JSON_FIELDS(id, name, gladiatorClass, gender, avatar, rival, account, rebornFrom, level,
+                experience, stats, vigor, willpower, endurance, statPoints, training, skillPoints,
+                skills, title, titles, tasks, followers, incomeSince, coins, coffers, tokens,
+                tokensExchanged, materials, chests, fragments, satchelsOwed, satchelsOffered, cards,
+                equipped, lastFind, fame, tally, beaten, missio, marks, pitFight, pitFightersSlain,
+                ludus, donations, messageSeen, messageSeenDay, tribune, lastPostRead)
 };
 
 } // namespace server

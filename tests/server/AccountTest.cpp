@@ -99,6 +99,8 @@ TEST_F(Accounts, ARebirthKeepsTheTokensAndLeavesNothingDangling)
 
     const Answer reborn = ask("createGladiator_2", {"Novus", "Slave", "Marcus"})["GLADIATOR"];
     EXPECT_EQ(reborn.number("upd_tokens"), tokens);
+    const Answer resent = ask("createGladiator_2", {"Novus", "Slave", "Marcus"});
+    EXPECT_EQ(resent.number("GLADIATOR/upd_tokens"), tokens);
     EXPECT_EQ(reborn.text("upd_level"), "0");
     EXPECT_FALSE(game.world().gladiators.find("Marcus"));
     EXPECT_EQ(ask("ludusGet_2", {"Old Guard"}).text("0/lanista"), "Livia");

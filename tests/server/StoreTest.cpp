@@ -120,13 +120,15 @@ TEST_F(Store, SatchelsPayOnlyWhatWasOfferedAndPaidFor)
         const QString kind = entry.section(u',', 0, 0);
         if (mapColours.contains(kind))
             expected.fragments.append(QString(entry).replace(u',', u'_'));
+        else if (kind == "coin")
+            expected.coins += entry.section(u',', 1).toInt();
         else
             (kind == "token" ? expected.tokens : expected.materials[kind]) +=
                 entry.section(u',', 1).toInt();
     }
     EXPECT_EQ(take(offered + purchases), "OK");
-    EXPECT_EQ(std::tie(me().tokens, me().materials, me().fragments),
-              std::tie(expected.tokens, expected.materials, expected.fragments));
+    EXPECT_EQ(std::tie(me().coins, me().tokens, me().materials, me().fragments),
+              std::tie(expected.coins, expected.tokens, expected.materials, expected.fragments));
     EXPECT_EQ(take(offered.first(1)), "ERROR_RESULT");
 }
 
