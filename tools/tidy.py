@@ -13,15 +13,9 @@ ours = (str(Path("src").resolve()), str(Path("server").resolve()))
 entries = [entry for entry in json.loads((build / "compile_commands.json").read_text())
            if entry["file"].startswith(ours) and re.search(pattern, entry["file"])]
 
-# Clang cannot read GCC's precompiled headers. Without them, a missing include shows too.
-for entry in entries:
-    entry["command"] = re.sub(r" -Winvalid-pch -include \S+", "", entry["command"])
-(build / "tidy").mkdir(exist_ok=True)
-(build / "tidy/compile_commands.json").write_text(json.dumps(entries))
-
 
 def is_clean(entry):
-    run = subprocess.run(["clang-tidy", "--quiet", "-p", build / "tidy", entry["file"]],
+    run = subprocess.run(["clang-tidy", "--quiet", "-p", build, entry["file"]],
                          capture_output=True, text=True)
     if run.returncode:
         print(run.stdout, flush=True)

@@ -262,7 +262,7 @@ public:
     FIELD(QString, currAdScreen)
     FIELD(QString, adCycle)
     FIELD(QString, deviceType)
-    QList<Purchase> myPurchases;
+    std::optional<QList<Purchase>> myPurchases;
 
     // Navigation, and hints that one screen leaves for the next.
     FIELD(QString, currentScreen)

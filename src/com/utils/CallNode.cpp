@@ -70,6 +70,7 @@ void CallNode::onFault()
         m_errCnt = 0;
         shell().deactivateLoading();
         shell().showServerProblem();
+        m_raisedAlert = true;
     }
 }
 
@@ -110,6 +111,9 @@ void CallNode::settle()
     m_errCnt = 0;
     m_resendTimer.stop();
     m_hold.release();
+    // The alert is out of date now, and would stop the listeners from changing the screen.
+    if (std::exchange(m_raisedAlert, false))
+        shell().hideServerProblem();
 }
 
 void CallNode::setChatTimer(std::function<bool()> allowed)

@@ -52,6 +52,7 @@ private:
     std::optional<Call> m_remembered;
     QString m_currCall;
     bool m_waitForData = false;
+    bool m_raisedAlert = false;
     int m_errCnt = 0;
     int m_settledCalls = 0;
     Hold m_hold{this};

@@ -19,9 +19,8 @@ Shell::~Shell()
 
 void Shell::showServerProblem()
 {
-    showAlert("We seem to have a problem...",
-              "It appears we are unable to retrieve your "
-              "information, please try again shortly as we may be updating!");
+    showAlert(serverProblemTitle, "It appears we are unable to retrieve your "
+                                  "information, please try again shortly as we may be updating!");
 }
 
 Shell &shell()

@@ -113,6 +113,11 @@ public:
 
     /// The alert for a server that cannot be reached, or whose reply cannot be used.
     void showServerProblem();
+    /// Takes that alert down, if it is the one on show.
+    virtual void hideServerProblem() = 0;
+
+protected:
+    static inline const QString serverProblemTitle = "We seem to have a problem...";
 };
 
 Shell &shell();

@@ -62,7 +62,7 @@ qreal TextItem::lineHeight() const
 
 qreal TextItem::shrink() const
 {
-    return m_wrap ? 1 : std::clamp(width() / m_measured.width(), smallestShrink, 1.0);
+    return m_wrap || !m_shrinks ? 1 : std::clamp(width() / m_measured.width(), smallestShrink, 1.0);
 }
 
 void TextItem::measure()
@@ -131,10 +131,10 @@ QSizeF TextItem::layOut(QTextLayout &layout, qreal cutAt) const
 QImage TextItem::render(qreal pixelsPerPoint) const
 {
     QTextLayout layout;
-    const bool overflows = m_measured.width() * smallestShrink > width();
-    QSizeF box = layOut(layout, overflows ? width() / smallestShrink : widestLine);
-    if (m_wrap)
-        box.setWidth(width());
+    const bool overflows = m_measured.width() * shrink() > width() + 0.5;
+    QSizeF box = layOut(layout, overflows ? width() / shrink() : widestLine);
+    if (m_wrap || overflows)
+        box.setWidth(width() / shrink());
 
     const int margin = qCeil(overhang * pixelsPerPoint);
     const qreal scale = pixelsPerPoint * shrink();
@@ -163,7 +163,7 @@ RasterItem::Raster TextItem::draw(qreal pixelsPerPoint)
         return {};
     const qreal room = m_wrap ? width() : std::min(width(), m_measured.width());
     const QString key =
-        QString::asprintf("%g %g %x %x %d %d ", pixelsPerPoint, room, m_color.rgba(),
+        QString::asprintf("%g %g %g %x %x %d %d ", pixelsPerPoint, room, shrink(), m_color.rgba(),
                           m_bottomColor.rgba(), m_outline, m_align.toInt());
     const QImage image = Art::cached(key + shapeKey(), [&] { return render(pixelsPerPoint); });
 

@@ -17,6 +17,7 @@ class TextItem : public RasterItem
     Q_PROPERTY(bool bold MEMBER m_bold NOTIFY shapeChanged)
     Q_PROPERTY(bool wrap MEMBER m_wrap NOTIFY shapeChanged)
     Q_PROPERTY(int maxLines MEMBER m_maxLines NOTIFY shapeChanged)
+    Q_PROPERTY(bool shrinks MEMBER m_shrinks NOTIFY shapeChanged)
     Q_PROPERTY(Qt::Alignment align MEMBER m_align NOTIFY lookChanged)
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY lookChanged)
     /// When set, the glyphs fade from `color` at the top to this at the bottom.
@@ -56,6 +57,7 @@ private:
     bool m_bold = false;
     bool m_wrap = false;
     int m_maxLines = 200;
+    bool m_shrinks = true;
     Qt::Alignment m_align = Qt::AlignLeft;
     QColor m_color = Qt::white;
     QColor m_bottomColor;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// How figures are written for the player.
+class Format : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    /// "12,500"; from ten million on "12.5M" and the like; "-" for what is no number.
+    Q_INVOKABLE static QString amount(double number);
+};

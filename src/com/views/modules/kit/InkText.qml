@@ -1,0 +1,8 @@
+import QtQuick
+import Zeva
+
+// Plain text on parchment.
+PlainText {
+    color: Theme.ink
+    size: Theme.body
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "com/views/modules/kit/Component.h"
+#include "com/views/modules/kit/Theme.h"
+
+/// A material's picture with a quantity.
+class MaterialLayout : public Component
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    explicit MaterialLayout(QObject *parent, const QString &materialId = "damascus",
+                            double quantity = 0);
+
+    FIELD(QString, myImg)
+    FIELD(double, qty)
+    FIELD(bool, showQty, true)
+    /// Whether a tap opens the material's panel.
+    FIELD(bool, opensPanel)
+    FIELD(QColor, _fontColor, Theme::green)
+
+    // These follow the fields above.
+    FIELD(QString, picture)
+    FIELD(QString, qtyLbl)
+
+    Q_INVOKABLE void tap();
+    QString qtyDisplay() const;
+    static QString pictureOf(const QString &materialId);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "com/views/modules/kit/Component.h"
+
+/// A full screen. Each `goTo` makes a new one; the one before is retired.
+class Screen : public Component
+{
+public:
+    using Component::Component;
+
+    /// Runs once the screen is the current one: the place for its first calls and its tutorial.
+    virtual void creationComplete() {}
+
+protected:
+    /// Shows the screen's tutorial, unless the player has closed it before.
+    void offerTutorial(const QString &screenKey, const QString &text)
+    {
+        if (m.getGameData("zeva_" + screenKey) == u"0")
+            shell().showTuts(screenKey, text);
+    }
+};

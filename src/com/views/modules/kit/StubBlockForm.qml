@@ -1,0 +1,8 @@
+import QtQuick
+import Zeva
+
+Item {
+    required property StubBlock view
+
+    implicitHeight: view.height
+}

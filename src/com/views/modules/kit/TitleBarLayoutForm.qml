@@ -1,0 +1,9 @@
+import QtQuick
+import Zeva
+
+TitleStrip {
+    required property TitleBarLayout view
+
+    implicitHeight: 37
+    text: view.titleLbl
+}
