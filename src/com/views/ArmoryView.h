@@ -1,0 +1,12 @@
+#pragma once
+
+#include "com/views/modules/kit/Screen.h"
+
+// UNBUILT
+class ArmoryView : public Screen
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Screen::Screen;
+};

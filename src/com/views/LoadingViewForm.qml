@@ -1,0 +1,6 @@
+import QtQuick
+import Zeva
+
+Item {
+    required property LoadingView view
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Zeva
+
+// UNBUILT
+Item {
+    required property TribuneView view
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "com/views/modules/kit/Overlay.h"
+
+// UNBUILT
+class BountyLayout : public Overlay
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Overlay::Overlay;
+
+    void open(const QString & /*name*/) {}
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "com/utils/CallNode.h"
+#include "com/views/modules/ads/AdvertFlow.h"
+#include "com/views/modules/kit/DynamicSQ.h"
+#include "com/views/modules/kit/Overlay.h"
+
+/// The offer to a player who has run short of endurance, willpower or tokens.
+class AlertCustomLayout : public Overlay
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    explicit AlertCustomLayout(QObject *parent);
+
+    /// The section on show: "endurance", "willpower", "funds" or "mama".
+    FIELD(QString, item, "avatar")
+    FIELD(QString, title)
+    FIELD(QString, desc)
+    FIELD(QString, picture)
+    CHILD(DynamicSQ, bttnRefill, "REFILL")
+    CHILD(DynamicSQ, bttnVideo, "WATCH")
+    CHILD(DynamicSQ, bttnStore, "TEMPLE")
+
+    void open(const QString &section);
+    Q_INVOKABLE void closeMe();
+
+private:
+    void buyOffer(const QString &offer);
+    void launchShow();
+    void updateStats();
+    void onNode(const CallResult &reply);
+
+    CallNode CN{this};
+    AdvertFlow m_advert;
+};

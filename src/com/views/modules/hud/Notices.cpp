@@ -1,0 +1,25 @@
+#include "com/views/modules/hud/Notices.h"
+
+void DailyResultsLayout::open(const CallResult &daily)
+{
+    chests = true;
+    myImg = daily["comms"].text();
+    picture = MaterialLayout::pictureOf(myImg);
+    qty = daily["comm_amt"].integer();
+    qtyC = daily["logins"].integer();
+}
+
+void LevelUpLayout::goToSkills()
+{
+    m.goToBypass = "skills";
+    shell().hideLevelUp();
+    shell().goTo(ScreenId::GladiatorView);
+}
+
+void TutorialLayout::closeMe()
+{
+    m.saveGameData("zeva_" + *currScreen, "1");
+    shell().hideTuts();
+}
+
+#include "moc_Notices.cpp"

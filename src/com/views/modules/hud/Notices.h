@@ -1,0 +1,77 @@
+#pragma once
+
+#include "com/views/modules/kit/MaterialLayout.h"
+#include "com/views/modules/kit/Overlay.h"
+
+// The panels that tell the player something and wait to be closed.
+
+/// The reward for coming back today.
+class DailyResultsLayout : public Overlay
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Overlay::Overlay;
+
+    FIELD(bool, chests)
+    FIELD(QString, myImg, "wood")
+    FIELD(QString, picture)
+    FIELD(int, qty)
+    FIELD(int, qtyC)
+
+    /// Takes the DAILY block of the load reply.
+    void open(const CallResult &daily);
+    Q_INVOKABLE void close() { shell().hideDaily(); }
+};
+
+/// The ludus's message of the day.
+class DailyMsgLayout : public Overlay
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Overlay::Overlay;
+
+    Q_INVOKABLE void close() { shell().hideDailyMsg(); }
+};
+
+/// What is new in the game.
+class UpdatesLayout : public Overlay
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Overlay::Overlay;
+
+    FIELD(QString, desc)
+    FIELD(QString, myID)
+
+    Q_INVOKABLE void closeMe() { shell().hideUpdates(myID); }
+};
+
+class LevelUpLayout : public Overlay
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Overlay::Overlay;
+
+    FIELD(QString, newlevel)
+
+    Q_INVOKABLE void closeMe() { shell().hideLevelUp(); }
+    Q_INVOKABLE void goToSkills();
+};
+
+/// A screen's explanation, shown until the player has once closed it.
+class TutorialLayout : public Overlay
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Overlay::Overlay;
+
+    FIELD(QString, txt)
+    FIELD(QString, currScreen)
+
+    Q_INVOKABLE void closeMe();
+};

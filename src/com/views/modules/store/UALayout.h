@@ -1,0 +1,14 @@
+#pragma once
+
+#include "com/views/modules/kit/Overlay.h"
+
+// UNBUILT
+class UALayout : public Overlay
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Overlay::Overlay;
+
+    void open(const CallResult & /*item*/) {}
+};

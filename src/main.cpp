@@ -1,0 +1,160 @@
+#include "platform/HttpRemoting.h"
+#include "platform/Platform.h"
+#include "shell/GameWindow.h"
+#include "shell/ZEVA.h"
+
+#ifdef ZEVA_PRACTICE_SERVER
+#include "server/PracticeServer.h"
+#endif
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <iostream>
+
+namespace {
+
+struct Launch
+{
+    Config config;
+    QDir dataDir;
+    std::optional<ScreenId> screen;
+};
+
+[[noreturn]] void refuse(const QString &message)
+{
+    throw PlatformError(message.toStdString());
+}
+
+QString screenNames()
+{
+    QStringList names;
+    for (const ScreenEntry &screen : screens())
+        names.append(screen.type->className());
+    return names.join(", ");
+}
+
+Launch readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("ZEVA, a gladiator-management game.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {"server",
+         "The address of the game server's gateway. Without one, the game runs its own practice "
+         "server.",
+         "URL"},
+        {"config",
+         "The settings file. By default zeva.ini in the data folder, if it is there. Flags hold "
+         "over it.",
+         "FILE"},
+        {"data-dir", "The folder for what the game stores.", "DIR",
+         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
+        {"platform",
+         "The phone whose services are stood in for: android, ios or none. By default android with "
+         "the practice server, and none with any other.",
+         "NAME"},
+        {"screen", "The screen to open once the gladiator is loaded: " + screenNames() + '.',
+         "CLASS"},
+        {"debug-keys", "Let the keys change the figure, to try out its art."},
+    });
+    parser.process(arguments);
+    if (!parser.positionalArguments().isEmpty())
+        refuse("Unexpected argument " + parser.positionalArguments().first() + ". See --help.");
+
+    Launch launch{.dataDir = parser.value("data-dir")};
+    Config &config = launch.config;
+    if (parser.isSet("config"))
+        config = Config::fromFile(parser.value("config"));
+    else if (launch.dataDir.exists("zeva.ini"))
+        config = Config::fromFile(launch.dataDir.filePath("zeva.ini"));
+    if (parser.isSet("server"))
+        config.server = parser.value("server");
+    if (parser.isSet("platform"))
+        config.platform = parser.value("platform");
+    config.debugKeys = parser.isSet("debug-keys");
+
+    // No made-up receipt may reach a real server unless that is asked for.
+    if (config.platform.isEmpty())
+        config.platform = config.server.isEmpty() ? "android" : "none";
+    if (!QStringList{"android", "ios", "none"}.contains(config.platform))
+        refuse("The platform must be android, ios or none, not " + config.platform + '.');
+
+    const QUrl server(config.server);
+    if (!config.server.isEmpty()
+        && (server.host().isEmpty() || !QStringList{"http", "https"}.contains(server.scheme())))
+        refuse("The server's address must be an http:// or https:// URL, not " + config.server
+               + '.');
+
+    launch.screen = screenNamed(parser.value("screen"));
+    if (parser.isSet("screen") && !launch.screen)
+        refuse("There is no screen " + parser.value("screen") + ". These exist: " + screenNames()
+               + '.');
+    if (!launch.dataDir.mkpath("."))
+        refuse("The data folder " + launch.dataDir.path() + " cannot be made.");
+    return launch;
+}
+
+/// A store for each server, since one that does not know the stored gladiator has it forgotten.
+QString storeFile(const Launch &launch)
+{
+    const QUrl server(launch.config.server);
+    return launch.dataDir.filePath(server.isEmpty()
+                                       ? "store.ini"
+                                       : "store-" + QUrl::toPercentEncoding(server.host()) + '-'
+                                             + QString::number(server.port(0)) + ".ini");
+}
+
+int play(const Launch &launch, const QUrl &gateway)
+{
+    Platform desktop;
+    desktop.config = launch.config;
+    desktop.store = std::make_unique<FileStore>(storeFile(launch));
+    desktop.remoting = std::make_unique<HttpRemoting>(gateway);
+
+    ZEVA game;
+    game.start(launch.screen);
+    GameWindow window(game);
+    window.fitScreen();
+    window.show();
+    return QGuiApplication::exec();
+}
+
+int practise([[maybe_unused]] const Launch &launch)
+{
+#ifdef ZEVA_PRACTICE_SERVER
+    const server::PracticeServer practice({.dataFolder = launch.dataDir.path()});
+    if (practice.url().isEmpty())
+        refuse(practice.error());
+    return play(launch, practice.url());
+#else
+    refuse("This build has no practice server. Name a server with --server.");
+#endif
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+try {
+    // Help must not need a display.
+    if (std::any_of(argv, argv + argc, [](std::string_view word) {
+            return word == "--help" || word == "-h" || word == "--version";
+        }))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Everything is drawn into images anyway, and this renderer needs no graphics driver.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("zeva");
+    QGuiApplication::setApplicationVersion(ZEVA::appVersion);
+
+    const Launch launch = readCommandLine(QGuiApplication::arguments());
+    return launch.config.server.isEmpty() ? practise(launch) : play(launch, launch.config.server);
+} catch (const PlatformError &error) {
+    std::cerr << "zeva: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+class ZEVA;
+
+/// The window in which the game is drawn, with black bars where its proportions differ.
+class GameWindow : public QQuickWindow
+{
+public:
+    explicit GameWindow(ZEVA &app);
+    ~GameWindow() override;
+
+    /// The surface of 320 by 520 points.
+    QQuickItem *stage() const { return m_stage.get(); }
+    QQmlEngine &engine() { return m_engine; }
+
+    /// Takes the largest size that fits the screen.
+    void fitScreen();
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickItem> m_stage;
+};

@@ -1,0 +1,16 @@
+#include "shell/Navigator.h"
+
+#include "com/utils/Hold.h"
+
+void Navigator::push(const ScreenEntry &entry)
+{
+    shown = nullptr;
+    if (m_active)
+        retire(m_active);
+    m_active = entry.make(this);
+    m_active->creationComplete();
+    // Last, so that the layout is built from the finished state.
+    shown = m_active;
+}
+
+#include "moc_Navigator.cpp"

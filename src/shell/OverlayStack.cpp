@@ -1,0 +1,71 @@
+#include "shell/OverlayStack.h"
+
+namespace {
+
+// Above anything that counting the shows can reach.
+constexpr double aboveOthers = 1e12;
+constexpr double onTop = 2e12;
+
+bool has(const OverlayLayer &layer, OverlayStack::Effect effect)
+{
+    return (layer.effects & effect) == effect;
+}
+
+} // namespace
+
+OverlayStack::OverlayStack(QObject *parent, Component &tabBar, Component &screenArea)
+    : QObject(parent)
+    , m_tabBar(tabBar)
+    , m_screenArea(screenArea)
+{
+}
+
+void OverlayStack::add(Overlay &overlay, int effects)
+{
+    auto *layer = new OverlayLayer(this);
+    layer->view = &overlay;
+    layer->effects = effects;
+    m_layers.append(layer);
+}
+
+void OverlayStack::show(Overlay &overlay)
+{
+    OverlayLayer &layer = layerOf(overlay);
+    layer.z = has(layer, OnTop) ? onTop : has(layer, AboveOthers) ? aboveOthers : ++m_shows;
+    overlay.visible = true;
+    if (has(layer, TabBarOff))
+        m_tabBar.enabled = false;
+    if (has(layer, ScreenOff))
+        m_screenArea.enabled = false;
+    if (has(layer, DimmingLayer))
+        tutBG = true;
+}
+
+void OverlayStack::hide(Overlay &overlay)
+{
+    const OverlayLayer &layer = layerOf(overlay);
+    overlay.visible = false;
+    if (has(layer, DimmingLayer))
+        tutBG = false;
+    if (has(layer, GivesBack))
+        chkUnhide();
+    overlay.onHidden();
+}
+
+void OverlayStack::chkUnhide()
+{
+    const auto holdsScreen = [](const OverlayLayer *layer) {
+        return has(*layer, Watched) && layer->view->visible;
+    };
+    if (std::ranges::none_of(m_layers, holdsScreen)) {
+        m_tabBar.enabled = true;
+        m_screenArea.enabled = true;
+    }
+}
+
+OverlayLayer &OverlayStack::layerOf(const Overlay &overlay) const
+{
+    return **std::ranges::find(m_layers, &overlay, &OverlayLayer::view);
+}
+
+#include "moc_OverlayStack.cpp"

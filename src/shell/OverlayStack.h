@@ -1,0 +1,59 @@
+#pragma once
+
+#include "com/views/modules/kit/Overlay.h"
+
+#include <QList>
+
+/// An overlay's place in the stack.
+class OverlayLayer : public QObject
+{
+    Q_OBJECT
+    QML_VIEW
+    Q_PROPERTY(Component *view MEMBER view CONSTANT)
+public:
+    using QObject::QObject;
+
+    Component *view = nullptr;
+    int effects = 0;
+    FIELD(double, z)
+};
+
+/// Shows and hides the overlays, the latest on top, and switches off what lies under them.
+class OverlayStack : public QObject
+{
+    Q_OBJECT
+    QML_VIEW
+    Q_PROPERTY(QList<QObject *> layers READ layers CONSTANT)
+public:
+    enum Effect {
+        None = 0,
+        /// Hiding it gives the tab bar and the screen back, if no watched overlay is left.
+        GivesBack = 1,
+        Watched = 2 | GivesBack,
+        TabBarOff = 4 | GivesBack,
+        ScreenOff = 8 | TabBarOff,
+        DimmingLayer = 16,
+        AboveOthers = 32,
+        OnTop = 64,
+    };
+
+    OverlayStack(QObject *parent, Component &tabBar, Component &screenArea);
+
+    /// The dimming layer, which all overlays that have one share.
+    FIELD(bool, tutBG)
+
+    void add(Overlay &overlay, int effects);
+    void show(Overlay &overlay);
+    void hide(Overlay &overlay);
+    void chkUnhide();
+
+    QList<QObject *> layers() const { return children(); }
+
+private:
+    OverlayLayer &layerOf(const Overlay &overlay) const;
+
+    Component &m_tabBar;
+    Component &m_screenArea;
+    QList<OverlayLayer *> m_layers;
+    double m_shows = 0;
+};

@@ -1,0 +1,128 @@
+#include "shell/ZEVA.h"
+
+#include "platform/Platform.h"
+#include "shell/Overlays.h"
+
+namespace {
+
+constexpr int tuneLoops = 50;
+
+} // namespace
+
+ZEVA::ZEVA()
+    : m_overlays(std::make_unique<Overlays>(this, stack))
+{
+    vn.visible = false;
+    statusbar.appVer = 'v' + appVersion;
+}
+
+ZEVA::~ZEVA() = default;
+
+void ZEVA::start(std::optional<ScreenId> screen)
+{
+    m_loader.setFirstScreen(screen);
+    m_overlays->chatView.onLoad();
+    m_startUp.run();
+}
+
+void ZEVA::log(const QString &message)
+{
+    m_overlays->bug.manualLoadBugs(message);
+}
+
+void ZEVA::goTo(ScreenId screen, bool skipLevelGates)
+{
+    if (!listenersActive())
+        enableListeners();
+    if (m_overlays->loading.visible || m_overlays->alert.visible)
+        return;
+
+    const ScreenEntry &entry = screenEntry(screen);
+    vn.visible = true;
+    if (!skipLevelGates && entry.gate.title && m.currentLevel < 1) {
+        showAlert(entry.gate.title, entry.gate.text);
+        return;
+    }
+
+    if (entry.bars != ScreenEntry::Bars::Unchanged)
+        showBars(entry.bars == ScreenEntry::Bars::Shown);
+    if (screen == ScreenId::WelcomeView)
+        m.saveGameData("zevacharacter", "");
+
+    m.currentScreen = QString("[class %1]").arg(entry.type->className());
+    navbar.follow(screen);
+    // Before the push, so that a call of the new screen keeps the loading overlay up.
+    deactivateLoading();
+    vn.push(entry);
+}
+
+void ZEVA::openFaqs()
+{
+    goTo(ScreenId::FaqView);
+}
+
+void ZEVA::showBars(bool shown)
+{
+    statusbar.visible = shown;
+    navbar.visible = shown;
+}
+
+void ZEVA::activateLoading()
+{
+    m_overlays->loading.rndLoadTxt();
+    stack.show(m_overlays->loading);
+    m_overlays->loading.startTimer();
+}
+
+void ZEVA::deactivateLoading()
+{
+    if (m.initialLoad) {
+        m.firstLoad = false;
+        m.initialLoad = false;
+    }
+    m_overlays->loading.stopTimer();
+    stack.hide(m_overlays->loading);
+}
+
+void ZEVA::setUser()
+{
+    if (!m.gladiatorName->isEmpty())
+        guarded([this] { platform().offerNetwork->setUserId(m.gladiatorName); });
+}
+
+void ZEVA::setChatBubble(const QString &player, const QString &text)
+{
+    statusbar.chatPlayer = player;
+    statusbar.chatDesc = text;
+}
+
+void ZEVA::updateLogo(const QString &crest)
+{
+    m.ludusLogo = crest;
+    statusbar.updateLogo();
+}
+
+void ZEVA::soundOn()
+{
+    guarded([] { platform().sound->play(tuneLoops); });
+}
+
+void ZEVA::soundOff()
+{
+    guarded([] { platform().sound->stop(); });
+}
+
+void ZEVA::shareViaSms()
+{
+    SocialSharing &sharing = *platform().sharing;
+    if (sharing.isSupported() && sharing.isTextMessageSupported())
+        guarded(
+            [&] { sharing.showTextMessage("I'm sharing this!", platform().config.websiteLink); });
+}
+
+void ZEVA::offerNetworkSuccess()
+{
+    m_overlays->rewards.offerNetworkSuccess();
+}
+
+#include "moc_ZEVA.cpp"

@@ -1,0 +1,166 @@
+#include "support/Finger.h"
+
+#include "platform/ui/TextItem.h"
+
+#include <QTest>
+
+namespace {
+
+QList<QQuickItem *> childrenInPaintOrder(const QQuickItem &item)
+{
+    QList<QQuickItem *> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+void collectVisible(QQuickItem &item, QList<QQuickItem *> &found)
+{
+    if (!item.isVisible())
+        return;
+    found.append(&item);
+    for (QQuickItem *child : childrenInPaintOrder(item))
+        collectVisible(*child, found);
+}
+
+QQuickItem *takerAt(QQuickItem &item, QPointF scenePoint)
+{
+    const bool isInside = item.contains(item.mapFromScene(scenePoint));
+    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside))
+        return nullptr;
+    const QList<QQuickItem *> children = childrenInPaintOrder(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem *taker = takerAt(**child, scenePoint))
+            return taker;
+    }
+    return isInside && item.acceptedMouseButtons() ? &item : nullptr;
+}
+
+QPoint centreOf(const QQuickItem &item)
+{
+    return item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
+}
+
+bool isFlickable(const QQuickItem *item)
+{
+    return item->inherits("QQuickFlickable");
+}
+
+bool scrollBy(QQuickItem &list, qreal points)
+{
+    const auto value = [&list](const char *name) { return list.property(name).toReal(); };
+    const qreal top = value("originY") - value("topMargin");
+    const qreal bottom =
+        value("originY") + value("contentHeight") + value("bottomMargin") - list.height();
+    const qreal before = value("contentY");
+    const qreal after = std::clamp(before + points, top, std::max(top, bottom));
+    list.setProperty("contentY", after);
+    return std::abs(after - before) >= 1;
+}
+
+} // namespace
+
+Finger::Finger(QQuickWindow &window)
+    : m_window(window)
+{
+}
+
+void Finger::frame()
+{
+    QCoreApplication::processEvents();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&m_window, &request);
+}
+
+QList<QQuickItem *> Finger::targets()
+{
+    frame();
+    QList<QQuickItem *> found = visibleItems();
+    found.removeIf(
+        [this](const QQuickItem *item) { return nameOf(*item).isEmpty() || !reaches(*item); });
+    std::ranges::stable_sort(found, {}, [](const QQuickItem *item) { return centreOf(*item).y(); });
+    return found;
+}
+
+QQuickItem *Finger::find(const QString &name, int index)
+{
+    const auto inSight = [&] {
+        QList<QQuickItem *> found = targets();
+        found.removeIf([&name](const QQuickItem *item) { return nameOf(*item) != name; });
+        return found.value(index);
+    };
+    constexpr qreal step = 80;
+    constexpr int mostSteps = 200;
+    QQuickItem *target = inSight();
+    for (const qreal direction : {step, -step}) {
+        for (int steps = 0; !target && steps < mostSteps && scroll(direction); ++steps)
+            target = inSight();
+    }
+    return target;
+}
+
+QString Finger::nameOf(const QQuickItem &target)
+{
+    if (target.inherits("QQuickMouseArea"))
+        return target.property("name").toString();
+    return target.inherits("QQuickTextInput") ? target.parentItem()->property("name").toString()
+                                              : QString();
+}
+
+void Finger::press(const QQuickItem &target)
+{
+    m_pressedAt = centreOf(target);
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, m_pressedAt);
+}
+
+void Finger::release()
+{
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, m_pressedAt);
+}
+
+void Finger::type(const QString &text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &m_window, Qt::Key_unknown, character, {});
+}
+
+void Finger::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&m_window, key, modifiers);
+}
+
+bool Finger::scroll(qreal points)
+{
+    frame();
+    const QList<QQuickItem *> items = visibleItems();
+    const auto list = std::find_if(items.rbegin(), items.rend(), [this](const QQuickItem *item) {
+        const bool isAtBothEnds =
+            item->property("atYBeginning").toBool() && item->property("atYEnd").toBool();
+        return isFlickable(item) && !isAtBothEnds && reaches(*item);
+    });
+    return list != items.rend() && scrollBy(**list, points);
+}
+
+QStringList Finger::texts()
+{
+    frame();
+    QStringList texts;
+    for (QQuickItem *item : visibleItems()) {
+        if (const auto *text = qobject_cast<TextItem *>(item))
+            texts.append(text->shownText());
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QList<QQuickItem *> Finger::visibleItems() const
+{
+    QList<QQuickItem *> items;
+    collectVisible(*m_window.contentItem(), items);
+    return items;
+}
+
+bool Finger::reaches(const QQuickItem &target) const
+{
+    const QQuickItem *taker = takerAt(*m_window.contentItem(), centreOf(target));
+    return taker && (taker == &target || (isFlickable(&target) && target.isAncestorOf(taker)));
+}

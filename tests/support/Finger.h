@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+/// Works a window as a player does: only what is in sight and on top can be tapped or read.
+class Finger
+{
+public:
+    explicit Finger(QQuickWindow &window);
+
+    /// Brings the layouts up to date and draws a frame.
+    void frame();
+
+    /// Every button and field that a tap would reach now, from the top of the window down.
+    QList<QQuickItem *> targets();
+    /// The index-th of those with this accessible name, scrolled into sight if need be; or null.
+    QQuickItem *find(const QString &name, int index = 0);
+    static QString nameOf(const QQuickItem &target);
+
+    void press(const QQuickItem &target);
+    void release();
+    void type(const QString &text);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Scrolls the topmost list that can scroll. False when there is none, or it is at that end.
+    bool scroll(qreal points);
+
+    /// All texts of visible items, also of those under an overlay.
+    QStringList texts();
+
+private:
+    QList<QQuickItem *> visibleItems() const;
+    bool reaches(const QQuickItem &target) const;
+
+    QQuickWindow &m_window;
+    QPoint m_pressedAt;
+};
