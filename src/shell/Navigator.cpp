@@ -1,6 +1,7 @@
 #include "shell/Navigator.h"
 
 #include "com/utils/Hold.h"
+#include "platform/Trace.h"
 
 void Navigator::push(const ScreenEntry &entry)
 {
@@ -11,6 +12,7 @@ void Navigator::push(const ScreenEntry &entry)
     m_active->creationComplete();
     // Last, so that the layout is built from the finished state.
     shown = m_active;
+    trace(QString("Showing ") + entry.type->className());
 }
 
 #include "moc_Navigator.cpp"

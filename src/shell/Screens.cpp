@@ -44,10 +44,10 @@ ScreenEntry entry(ScreenId id, ScreenEntry::LevelGate gate = {}, Bars bars = Bar
 const QList<ScreenEntry> &screens()
 {
     static const QList<ScreenEntry> table{
-        entry<ArenaDuelsView>(
-            ScreenId::ArenaDuelsView,
-            {"A Little Hasty To Die You Are...", "Come back when you have gained the 3rd level "
-                                                 "maggot, then your blood can feed the sands."}),
+        entry<ArenaDuelsView>(ScreenId::ArenaDuelsView,
+                              {"A Little Hasty To Die You Are...",
+                               "Come back when you have gained the 3rd level "
+                               "maggot, then your blood can feed the sands."}),
         entry<ArenaView>(ScreenId::ArenaView),
         entry<ArmoryCardView>(ScreenId::ArmoryCardView),
         entry<ArmoryView>(ScreenId::ArmoryView, equipmentGate),
@@ -59,10 +59,10 @@ const QList<ScreenEntry> &screens()
         entry<ClassSelectionView>(ScreenId::ClassSelectionView, {}, Bars::Unchanged),
         entry<CoffersView>(ScreenId::CoffersView),
         entry<FaqView>(ScreenId::FaqView),
-        entry<FollowersView>(
-            ScreenId::FollowersView,
-            {"No One Cares For You...", "Come back when you have gained the 7th level, until then, "
-                                        "no one is concerned with who you are."}),
+        entry<FollowersView>(ScreenId::FollowersView,
+                             {"No One Cares For You...",
+                              "Come back when you have gained the 7th level, until then, "
+                              "no one is concerned with who you are."}),
         entry<GladiatorView>(ScreenId::GladiatorView,
                              {"You Have More Pressing Concerns...",
                               "Come back when you have gained the 2nd level, then we will train."}),

@@ -48,6 +48,7 @@ void NameSelectionView::onNode(const CallResult &reply)
     } else {
         m.gladiatorName = m_sentName;
         m.holdNameForRebirth = "";
+        m.cacheBlocks(reply);
         m.updateGladiator(reply["GLADIATOR"]);
         m.saveGameData("zevacharacter", m_sentName);
         shell().setUser();

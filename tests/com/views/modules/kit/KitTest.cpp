@@ -1,0 +1,91 @@
+#include "com/views/modules/kit/BannerButton.h"
+#include "com/views/modules/kit/DynamicMAP.h"
+#include "com/views/modules/kit/DynamicSQ.h"
+#include "com/views/modules/kit/Format.h"
+#include "com/views/modules/kit/MaterialLayout.h"
+#include "shell/GameWindow.h"
+#include "shell/ZEVA.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Kit = GameTest;
+
+TEST_F(Kit, QuantitiesAreAbbreviated)
+{
+    MaterialLayout chip(nullptr);
+    const std::pair<double, const char *> cases[] = {
+        {-3, "-3"},     {2.5, "2"},         {10'000, "10000"},    {10'001, "10k+"},
+        {1e6, "500k+"}, {1e6 + 1, "1mil+"}, {0x1p32 + 5, "1mil+"}};
+    for (const auto &[quantity, text] : cases) {
+        chip.qty = quantity;
+        EXPECT_EQ(chip.qtyLbl, text);
+    }
+    EXPECT_EQ(Format::amount(9'999'999), "9,999,999");
+    EXPECT_EQ(Format::amount(-12'590'000), "-12.5M");
+    EXPECT_EQ(Format::amount(qQNaN()), "-");
+}
+
+TEST_F(Kit, BannerButtonsAreOneGroup)
+{
+    BannerButton first(nullptr, "A", true);
+    BannerButton second(nullptr, "B");
+    EXPECT_TRUE(first.isSelected);
+    second.tap();
+    second.tap();
+    EXPECT_FALSE(first.isSelected);
+    EXPECT_TRUE(second.isSelected);
+}
+
+TEST_F(Kit, AHeldStepButtonRepeatsAfterTenFrames)
+{
+    StepButton plus(nullptr, "plus");
+    int steps = 0;
+    QObject::connect(&plus, &DynamicSQ::tapped, [&steps] { ++steps; });
+    plus.setPressed(true);
+    pass(30 * displayFrame);
+    plus.setPressed(false);
+    pass(1s);
+    EXPECT_EQ(steps, 20);
+}
+
+TEST_F(Kit, AMapShowsItsOwnPiecesAsTheyWereWhenItsColourWasSet)
+{
+    model().map_green = QStringList{"green", "0", "1", "0", "3"};
+    DynamicMAP map(nullptr, "green");
+    model().map_green = QStringList();
+    EXPECT_THAT(*map.pieces, testing::ElementsAre("assets/images/qd/maps/green_2.png",
+                                                  "assets/images/qd/maps/green_4.png"));
+}
+
+TEST_F(Kit, AnOverlayTakesTheTapsMeantForWhatLiesUnderIt)
+{
+    startAs(3);
+    app().showCustomize("willpower");
+    EXPECT_EQ(finger().find("TASKS"), nullptr);
+    tap("Close");
+    tap("TASKS");
+    EXPECT_EQ(screenName(), "TaskView");
+}
+
+TEST_F(Kit, MarkupInAPlainTextIsShownAsItStands)
+{
+    startAs(3);
+    app().showAlert("<b>Hail</b>", "<img src='http://localhost:1/x.png'>");
+    EXPECT_TRUE(shows("<b>Hail</b>"));
+    EXPECT_TRUE(shows("<img src="));
+}
+
+TEST_F(Kit, TheStageKeepsItsProportionsBetweenBlackBars)
+{
+    startAs(3);
+    window().resize(1000, 780);
+    finger().frame();
+    EXPECT_EQ(window().stage()->mapRectToScene(window().stage()->boundingRect()),
+              QRectF(260, 0, 480, 780));
+    const QImage picture = window().grabWindow();
+    EXPECT_EQ(picture.pixelColor(250, 400), QColor(Qt::black));
+    EXPECT_NE(picture.pixelColor(270, 400), QColor(Qt::black));
+}
+
+} // namespace
