@@ -33,6 +33,7 @@ public:
     THEME_COLOR(brightGold, 0xFFC800)
     THEME_COLOR(yellow, 0xE2DA00)
     THEME_COLOR(orange, 0xFF8D40)
+    THEME_COLOR(deepOrange, 0xE55303)
     THEME_COLOR(green, 0x12FE00)
     THEME_COLOR(softGreen, 0x9BE564)
     THEME_COLOR(blue, 0x8FD0FF)
