@@ -1,5 +1,6 @@
 #include "platform/HttpRemoting.h"
 #include "platform/Platform.h"
+#include "platform/desktop/Desktop.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
 
@@ -36,8 +37,10 @@ QString screenNames()
     return names.join(", ");
 }
 
-Launch readCommandLine(const QStringList &arguments)
+Launch readCommandLine(int argc, char *argv[])
 {
+    // Help, and the message for a mistake, must not need a display.
+    const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("ZEVA, a gladiator-management game.");
     parser.addHelpOption();
@@ -61,7 +64,7 @@ Launch readCommandLine(const QStringList &arguments)
          "CLASS"},
         {"debug-keys", "Let the keys change the figure, to try out its art."},
     });
-    parser.process(arguments);
+    parser.process(application);
     if (!parser.positionalArguments().isEmpty())
         refuse("Unexpected argument " + parser.positionalArguments().first() + ". See --help.");
 
@@ -110,14 +113,16 @@ QString storeFile(const Launch &launch)
 
 int play(const Launch &launch, const QUrl &gateway)
 {
-    Platform desktop;
-    desktop.config = launch.config;
-    desktop.store = std::make_unique<FileStore>(storeFile(launch));
-    desktop.remoting = std::make_unique<HttpRemoting>(gateway);
+    Platform world;
+    world.config = launch.config;
+    world.store = std::make_unique<FileStore>(storeFile(launch));
+    world.remoting = std::make_unique<HttpRemoting>(gateway);
+    Desktop &desktop = Desktop::install();
 
     ZEVA game;
     game.start(launch.screen);
     GameWindow window(game);
+    desktop.attach(*window.stage());
     window.fitScreen();
     window.show();
     return QGuiApplication::exec();
@@ -139,20 +144,16 @@ int practise([[maybe_unused]] const Launch &launch)
 
 int main(int argc, char *argv[])
 try {
-    // Help must not need a display.
-    if (std::any_of(argv, argv + argc, [](std::string_view word) {
-            return word == "--help" || word == "-h" || word == "--version";
-        }))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setApplicationName("zeva");
+    QCoreApplication::setApplicationVersion(ZEVA::appVersion);
+    const Launch launch = readCommandLine(argc, argv);
+
     // Everything is drawn into images anyway, and this renderer needs no graphics driver.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-
-    const QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName("zeva");
-    QGuiApplication::setApplicationVersion(ZEVA::appVersion);
-
-    const Launch launch = readCommandLine(QGuiApplication::arguments());
+    // Given the flags, Qt would take --platform for the name of one of its own plugins.
+    int programOnly = 1;
+    const QGuiApplication application(programOnly, argv);
     return launch.config.server.isEmpty() ? practise(launch) : play(launch, launch.config.server);
 } catch (const PlatformError &error) {
     std::cerr << "zeva: " << error.what() << '\n';
