@@ -1,12 +1,23 @@
 #pragma once
 
+#include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Screen.h"
 
-// UNBUILT
+/// The baths, where coin restores the gladiator's vigor.
 class BathsView : public Screen
 {
     Q_OBJECT
     QML_VIEW
 public:
-    using Screen::Screen;
+    explicit BathsView(QObject *parent);
+
+    FIELD(double, cost)
+    FIELD(QString, greeting)
+    CHILD(DynamicSQ, bttnWithdraw, "CLEANSE")
+
+    void creationComplete() override;
+
+private:
+    void cleanse();
+    void onNodeCleanse(const CallResult &reply);
 };

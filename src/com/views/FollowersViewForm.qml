@@ -1,7 +1,17 @@
 import QtQuick
 import Zeva
 
-// UNBUILT
 Item {
+    id: root
+
     required property FollowersView view
+
+    RowListView {
+        anchors.fill: parent
+        model: root.view.moduleLayout
+        topMargin: Theme.gap
+    }
+    ConfirmPanelForm {
+        view: root.view.confirm
+    }
 }

@@ -1,12 +1,29 @@
 #pragma once
 
+#include "com/views/modules/kit/BannerButton.h"
 #include "com/views/modules/kit/Screen.h"
+#include "com/views/modules/progress/GladiatorSkillTreeLayout.h"
+#include "com/views/modules/progress/GladiatorSkillsLayout.h"
+#include "com/views/modules/progress/GladiatorStatsLayout.h"
 
-// UNBUILT
+/// The gladiator's own screen: what they are, and where their points are spent.
 class GladiatorView : public Screen
 {
     Q_OBJECT
     QML_VIEW
 public:
-    using Screen::Screen;
+    explicit GladiatorView(QObject *parent);
+
+    CHILD(BannerButton, bttnInfo, "Information", true)
+    CHILD(BannerButton, bttnStats, "Stats")
+    CHILD(BannerButton, bttnSkills, "Skill Tree")
+    CHILD(GladiatorStatsLayout, infoView)
+    CHILD(GladiatorSkillsLayout, statsView)
+    CHILD(GladiatorSkillTreeLayout, skillsView)
+
+    void creationComplete() override;
+
+private:
+    void resetView();
+    void showTab(Component &tab);
 };

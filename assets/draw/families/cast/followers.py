@@ -340,7 +340,24 @@ def mama():
         placed(-110, -22, heart, scale=0.6, turn=10), star(98, -76, 20, GOLD.base, tips=7))
 
 
+def lithyia():
+    """The keeper of the baths, with a towel on her shoulder and a jug of hot water."""
+    jug = group(
+        flicks("-10,-44 -24,-62 -8,-82|10,-46 22,-64 8,-88", 6, WHITE),
+        cord("M16,-22 C48,-26 46,14 24,20", TERRACOTTA.dark, 6),
+        form(whole("M0,-36 L20,-36 Q8,-18 24,-4 C40,14 28,40 14,46 L0,46"), TERRACOTTA),
+        line("M-28,12 H28", INK, 4))
+    return group(
+        blob(0, -92, 30, 22, BLACK_HAIR), tunic(OLIVE, TEAL, 19),
+        form("M38,86 Q66,84 88,100 L84,165 H40Z", MARBLE), line("M42,144 H83", BLUE.base, 6),
+        head(SOFT, OLIVE, None), blush(), form(PARTED, BLACK_HAIR),
+        cord("M-50,-52 Q0,-100 50,-52", GOLD.base, 6), eyes("open", lashes=True),
+        brows("raised", BLACK_HAIR.dark, 4), nose("small", OLIVE), mouth("lips", 48),
+        both(earring(55, 30, GOLD.base)), placed(-90, 104, jug))
+
+
 def pictures():
     for number, (bust, backdrop) in FOLLOWERS.items():
         yield f"follower_{number}", framed(bust(), backdrop)
     yield "offer_mama", framed(mama(), ROSE)
+    yield "lithyia", framed(lithyia(), SKY)

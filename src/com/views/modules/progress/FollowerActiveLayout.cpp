@@ -1,0 +1,51 @@
+#include "com/views/modules/progress/FollowerActiveLayout.h"
+
+#include "com/models/rules/Training.h"
+#include "com/views/modules/kit/Format.h"
+
+FollowerActiveLayout::FollowerActiveLayout(QObject *parent, const QString &name,
+                                           const QString &picture)
+    : Component(parent)
+{
+    followerName = name;
+    followerImage = picture;
+    visible = false;
+    connect(&bttnRecruit, &DynamicSQ::tapped, this, &FollowerActiveLayout::recruit);
+    connect(&bttnDisband, &DynamicSQ::tapped, this, &FollowerActiveLayout::disband);
+}
+
+void FollowerActiveLayout::fill(const FollowerRecord &kind, double owned)
+{
+    visible = kind.align_lvl <= m.currentLevel;
+    myID = kind.id;
+    ownedLbl = "Owned: " + Format::amount(owned);
+    paidInCoin = kind.paidInCoin;
+    if (kind.paidInCoin) {
+        myCost = rules::followerPrice(kind.cost, owned, m.skillPoints("sk_influence"));
+        costLabel = Format::amount(myCost);
+        bonus1 = "Income: +" + kind.payout;
+    } else {
+        myCost = kind.cost;
+        costLabel = Format::amount(myCost) + " tokens";
+        bonus1 = " special";
+        notes = kind.benefit_1;
+    }
+    const double funds = kind.paidInCoin ? m.currentCoin : m.currentTokens;
+    bttnRecruit.enabled = myCost <= funds && !(kind.unique && owned >= 1);
+    bttnDisband.enabled = owned != 0;
+}
+
+void FollowerActiveLayout::recruit()
+{
+    const QString myCostType = paidInCoin ? "coin" : "token";
+    dispatchEvent(CustomEvent::RECRUIT_FOLLOWER,
+                  {{"myID", myID}, {"myCost", myCost}, {"myCostType", myCostType}});
+}
+
+void FollowerActiveLayout::disband()
+{
+    dispatchEvent(CustomEvent::DISBAND_FOLLOWER,
+                  {{"myID", myID}, {"myCost", myCost}, {"name", *followerName}});
+}
+
+#include "moc_FollowerActiveLayout.cpp"

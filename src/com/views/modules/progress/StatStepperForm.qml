@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Zeva
+
+RowLayout {
+    id: root
+
+    required property StatStepper view
+
+    spacing: Theme.gap
+
+    StatLayout {
+        fontColor: root.view.fontColor
+        implicitHeight: 36
+        implicitWidth: 128
+        size: 13
+        stat: root.view.stat
+        value: Format.amount(root.view.total)
+    }
+    DynamicSQForm {
+        implicitHeight: 34
+        implicitWidth: 32
+        name: "Decrease " + root.view.stat
+        view: root.view.decrease
+    }
+    DynamicSQForm {
+        implicitHeight: 34
+        implicitWidth: 32
+        name: "Increase " + root.view.stat
+        view: root.view.increase
+    }
+    Label {
+        Layout.fillWidth: true
+        align: Qt.AlignHCenter
+        color: root.view.changeNote ? Theme.softGreen : Theme.muted
+        maxLines: 2
+        size: Theme.small
+        text: root.view.changeNote || root.view.priceTxt
+        wrap: true
+    }
+}
