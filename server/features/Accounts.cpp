@@ -173,9 +173,8 @@ Record gameSettings(Call &call)
         {"sale_text", content().texts.sale.text},
         {"allow_facebook", 1},
         {"allow_extra_video", 1},
-        // No offer network reports to this server, so a wall could never pay out.
-        {"offer_tokens", 0},
-        {"use_offerwall", 0},
+        {"offer_tokens", 1},
+        {"use_offerwall", 1},
         {"force_show_on_load", ""},
         {"exchange_cost", ""},
         {"interstitial_ios_id", ""},

@@ -30,7 +30,7 @@ signals:
     void loggedOut();
     void loginCancelled();
     void loginFailed();
-    void shareFinished();
+    void shareFinished(const QString &result = {});
     void shareCancelled();
     void shareFailed(const QString &error);
 };

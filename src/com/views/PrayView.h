@@ -1,12 +1,25 @@
 #pragma once
 
 #include "com/views/modules/kit/Screen.h"
+#include "com/views/modules/store/Conscription.h"
+#include "com/views/modules/store/Herald.h"
+#include "com/views/modules/store/TempleOffers.h"
+#include "com/views/modules/store/TokenShelf.h"
 
-// UNBUILT
+/// The temple, where tokens are bought and spent.
 class PrayView : public Screen
 {
     Q_OBJECT
     QML_VIEW
 public:
-    using Screen::Screen;
+    explicit PrayView(QObject *parent);
+
+    CHILD(TokenShelf, tokensTable)
+    CHILD(TempleOffers, offers)
+    CHILD(Herald, herald)
+    CHILD(Conscription, conscription)
+    CHILD(RowList, materials)
+    CHILD(DynamicSQ, bttnCustomize, "CUSTOMIZE")
+
+    void creationComplete() override;
 };

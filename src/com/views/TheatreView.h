@@ -1,12 +1,30 @@
 #pragma once
 
+#include "com/views/modules/ads/AdvertFlow.h"
+#include "com/views/modules/ads/OfferNetworkAdapter.h"
+#include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Screen.h"
 
-// UNBUILT
+/// The Theatre, where an advert earns a pick of the satchels.
 class TheatreView : public Screen
 {
     Q_OBJECT
     QML_VIEW
 public:
-    using Screen::Screen;
+    explicit TheatreView(QObject *parent);
+
+    CHILD(DynamicSQ, bttnShow, "WATCH A SHOW")
+    /// How many shows are left, or why there is none.
+    FIELD(QString, programme)
+
+    void creationComplete() override;
+    void callReward();
+    void callAltInterstitial() { m_advert.callAltInterstitial(); }
+
+private:
+    QString describeProgramme() const;
+    void callOfferNetwork();
+
+    AdvertFlow m_advert;
+    OfferNetworkAdapter offerAdapter{this};
 };

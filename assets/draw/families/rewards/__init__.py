@@ -1,19 +1,11 @@
 """Satchels and what they hold, chests, and the temple's wares."""
 
-from families import icons, maps, materials
+from families import maps, materials
 from families.rewards import containers, temple
 from symbols import riches
 from symbols.pen import polar, polygon, put
 from palette import GOLD
 from svg import element, patch, picture
-
-SECOND_NAMES = {
-    "bundle_sack_xmas": "bundle",
-    "button_refill_endurance": "refill_endurance",
-    "button_refill_will": "refill_willpower",
-    "reset_skills_icons": "offer_reset",
-    "rebirth_icon": "offer_rebirth",
-} | {f"tokens_{number}": f"pack_{number}" for number in range(1, 7)}
 
 
 def rays():
@@ -32,8 +24,6 @@ def satchel_rewards():
     return {
         "token": riches.token(),
         "coin": put(coins, 50, 46, 1.3),
-        "xp": icons.experience(),
-        "chest": containers.rarity_chest("comm"),
         "damascus": materials.damascus_ingot(),
         "copper": materials.copper(),
         "barbs": materials.barbs(),
@@ -59,6 +49,5 @@ def pictures():
                  for rarity in containers.RARITIES}
     drawings |= {f"tokens_{number}": pack for number, pack in enumerate(temple.token_packs(), 1)}
     drawings |= {f"reward_{kind}": drawing for kind, drawing in satchel_rewards().items()}
-    drawings |= {second: drawings[name] for name, second in SECOND_NAMES.items()}
     for name, drawing in drawings.items():
         yield name, picture(100, 100, drawing)

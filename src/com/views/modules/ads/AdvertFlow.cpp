@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int retries = 2;
+constexpr auto once = Qt::UniqueConnection;
 
 void logLines(const QStringList &lines)
 {
@@ -27,7 +28,6 @@ AdvertFlow::AdvertFlow(QObject *owner, Script script)
 
 void AdvertFlow::listen()
 {
-    constexpr auto once = Qt::UniqueConnection;
     if (m.interstitialInitiated) {
         Interstitials *network = platform().interstitials.get();
         useTestDeviceForTestAccount();
@@ -35,7 +35,11 @@ void AdvertFlow::listen()
         connect(network, &Interstitials::received, this, &AdvertFlow::onReceived, once);
         connect(network, &Interstitials::screenDismissed, this, &AdvertFlow::onDismissed, once);
     }
-    if (m.altInterstitialInitiated && !m_script.altDisplayedLines.isEmpty()) {
+}
+
+void AdvertFlow::listenToAlt()
+{
+    if (m.altInterstitialInitiated) {
         AltInterstitials *network = platform().altInterstitials.get();
         connect(network, &AltInterstitials::failedToLoad, this, &AdvertFlow::onAltFailed, once);
         connect(network, &AltInterstitials::displayed, this, &AdvertFlow::onAltDisplayed, once);
@@ -185,13 +189,18 @@ void AdvertFlow::onAltClicked(const QString &location)
 
 void AdvertFlow::onAltClosed(const QString &location)
 {
-    shell().log("Alt interstitial: on Interstitial closed: " + location);
-    finish(m_script.altClosedLine);
+    onAltEnded("closed: " + location);
 }
 
 void AdvertFlow::onAltDismissed(const QString &location)
 {
-    shell().log("Alt interstitial: on Interstitial dismissed: " + location);
+    onAltEnded("dismissed: " + location);
+}
+
+void AdvertFlow::onAltEnded(const QString &event)
+{
+    if (m_script.altClosedLine.isEmpty())
+        shell().log("Alt interstitial: on Interstitial " + event);
     finish(m_script.altClosedLine);
 }
 

@@ -18,7 +18,7 @@ public:
         QString launchLine;
         QStringList receivedLines;
         QString dismissedLine;
-        /// For the second network; an owner without `altDisplayedLines` does not use it.
+        /// For the second network. Without an `altClosedLine`, its own event is logged.
         QString altFailedLine;
         QStringList altDisplayedLines;
         QString altClosedLine;
@@ -26,8 +26,10 @@ public:
 
     AdvertFlow(QObject *owner, Script script);
 
-    /// Begins to follow those advert networks that the shell has started. It may be called again.
+    /// Begins to follow the first or the second network, if the shell has started it. Either may
+    /// be called again.
     void listen();
+    void listenToAlt();
     /// Asks for an advert. False, with nothing left pending, when the network was never started.
     bool launch();
     void callAltInterstitial();
@@ -56,6 +58,7 @@ private:
     void onAltClicked(const QString &location);
     void onAltClosed(const QString &location);
     void onAltDismissed(const QString &location);
+    void onAltEnded(const QString &event);
 
     Model &m = Model::instance();
     Script m_script;

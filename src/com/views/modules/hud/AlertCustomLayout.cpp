@@ -1,10 +1,9 @@
 #include "com/views/modules/hud/AlertCustomLayout.h"
 
+#include "com/models/rules/Trade.h"
 #include "platform/Platform.h"
 
 namespace {
-
-constexpr int refillPrice = 10;
 
 struct Section
 {
@@ -44,7 +43,7 @@ AlertCustomLayout::AlertCustomLayout(QObject *parent)
                                         "THEATRE PAUSE SET TO 1 - interstitial endurance"},
                       .dismissedLine = "INTERSTITIAL: VIDEO CLOSED"})
 {
-    bttnRefill._tkns = toText(refillPrice);
+    bttnRefill._tkns = toText(rules::refillPrice);
     bttnVideo._bttnType = "video";
     connect(&bttnRefill, &DynamicSQ::tapped, this, [this] { buyOffer("refill_" + *item); });
     connect(&bttnVideo, &DynamicSQ::tapped, this, &AlertCustomLayout::launchShow);
@@ -78,7 +77,7 @@ void AlertCustomLayout::closeMe()
 
 void AlertCustomLayout::buyOffer(const QString &offer)
 {
-    if (m.currentTokens < refillPrice) {
+    if (m.currentTokens < rules::refillPrice) {
         closeMe();
         shell().showCustomize("funds");
         return;

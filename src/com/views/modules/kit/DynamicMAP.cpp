@@ -1,11 +1,5 @@
 #include "com/views/modules/kit/DynamicMAP.h"
 
-namespace {
-
-constexpr int piecesOfAMap = 5;
-
-} // namespace
-
 DynamicMAP::DynamicMAP(QObject *parent, const QString &colour)
     : Component(parent)
 {

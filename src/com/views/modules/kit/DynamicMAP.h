@@ -8,6 +8,8 @@ class DynamicMAP : public Component
     Q_OBJECT
     QML_VIEW
 public:
+    static constexpr int piecesOfAMap = 5;
+
     explicit DynamicMAP(QObject *parent, const QString &colour = "purple");
 
     FIELD(QString, map)

@@ -1,14 +1,23 @@
 #pragma once
 
 #include "com/views/modules/kit/Overlay.h"
+#include "com/views/modules/kit/RowList.h"
 
-// UNBUILT
+/// Shows the materials that a bundle has just delivered.
 class BundleLayout : public Overlay
 {
     Q_OBJECT
     QML_VIEW
 public:
+    static inline const QStringList materialIds{
+        "brick",   "stone", "wood",     "iron",   "cloth", "straw", "rope",
+        "leather", "oak",   "mahogany", "silver", "gold",  "bronze"};
+
     using Overlay::Overlay;
 
-    void open(const CallResult & /*amounts*/) {}
+    /// A MaterialLayout for each of the above, with the amount received.
+    CHILD(RowList, materials)
+
+    void open(const CallResult &amounts);
+    Q_INVOKABLE void closeMe() { shell().hideBundle(); }
 };

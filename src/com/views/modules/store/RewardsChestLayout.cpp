@@ -48,6 +48,12 @@ void RewardsChestLayout::open(const QString &text, const QString &kind, const QS
     reload();
 }
 
+void RewardsChestLayout::onAdvertsStarted()
+{
+    m_advert.listen();
+    m_advert.listenToAlt();
+}
+
 void RewardsChestLayout::reload()
 {
     m.saveGameData("rewardspause", "1");

@@ -29,7 +29,7 @@ public:
     CHILD(DynamicSQ, bttnShow, "COLLECT")
 
     void open(const QString &text, const QString &kind, const QString &title);
-    void onAdvertsStarted() { m_advert.listen(); }
+    void onAdvertsStarted();
 
     void addTokens(double amount);
     void callOfferNetwork();

@@ -2,7 +2,7 @@
 
 #include "com/views/modules/kit/Overlay.h"
 
-// UNBUILT
+/// Announces a sale, in the words of the server's settings.
 class SalesLayout : public Overlay
 {
     Q_OBJECT
@@ -12,4 +12,6 @@ public:
 
     FIELD(QString, saleTitle)
     FIELD(QString, saleTxt)
+
+    Q_INVOKABLE void closeMe() { shell().hideSale(); }
 };

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "com/utils/CallNode.h"
 #include "com/views/modules/kit/Overlay.h"
+#include "com/views/modules/kit/RowList.h"
+#include "platform/clip/ClipHost.h"
 
-// UNBUILT
+#include <QColor>
+
+/// The reveal of a find, which the player digs out. The server has credited it already.
 class UALayout : public Overlay
 {
     Q_OBJECT
@@ -10,5 +15,41 @@ class UALayout : public Overlay
 public:
     using Overlay::Overlay;
 
-    void open(const CallResult & /*item*/) {}
+    FIELD(QString, chestLbl)
+    FIELD(QColor, captionColor)
+    FIELD(double, captionSize)
+    CHILD(ClipHost, uic)
+    /// The progress of the dig, which is done at 100.
+    FIELD(int, tapCnt)
+    FIELD(bool, showsInstructions)
+    FIELD(bool, canOpen)
+    FIELD(bool, isRevealed)
+    /// Once it is revealed, a find is either this text or the one row of the list.
+    FIELD(QString, tokensTxt)
+    CHILD(RowList, moduleLayout)
+
+    void open(const CallResult &item);
+    void onHidden() override;
+
+    Q_INVOKABLE void dig();
+    Q_INVOKABLE void openMe();
+    Q_INVOKABLE void closeMe();
+    void sellMe();
+    void exchangeMe();
+
+private:
+    void clear();
+    void showCaption();
+    void advance(int progress);
+    void sinkBack();
+    void reveal();
+    void onSoldBack(const CallResult &reply);
+    void onExchanged(const CallResult &reply);
+
+    static constexpr int progressOfOpening = 15;
+
+    CallResult armoryObj;
+    QString itemID;
+    Timer m_countdown{100ms, Timer::Repeating, [this] { sinkBack(); }};
+    Timer m_countUp{50ms, Timer::Repeating, [this] { advance(progressOfOpening); }};
 };

@@ -1,0 +1,53 @@
+#include "com/views/TheatreView.h"
+
+#include "com/views/modules/kit/Format.h"
+
+TheatreView::TheatreView(QObject *parent)
+    : Screen(parent)
+    , m_advert(this, {.adScreen = "theatre",
+                      .launchLine = "ATTEMPTING TO LOAD INTERSTITIAL",
+                      .receivedLines = {"THEATRE PAUSE SET TO 1 - interstitial"},
+                      .altFailedLine = "Alt interstitial: FAILED TO LOAD AD",
+                      .altDisplayedLines = {"THEATRE PAUSE SET TO 1 - Alt interstitial"}})
+{
+    bttnShow._bttnType = "video";
+    programme.setBinding([this] { return describeProgramme(); });
+    connect(&bttnShow, &DynamicSQ::tapped, &m_advert, &AdvertFlow::launch);
+    connect(&m_advert, &AdvertFlow::watched, this, &TheatreView::callReward);
+    connect(&m_advert, &AdvertFlow::exhausted, this, &TheatreView::callOfferNetwork);
+}
+
+void TheatreView::creationComplete()
+{
+    offerAdapter.serveSatchels();
+    m_advert.listenToAlt();
+    bttnShow.enabled = m.theatreShows > 0 && m.interstitialInitiated;
+    if (!bttnShow.enabled)
+        return;
+    m_advert.listen();
+    shell().log("INTERSTITIAL: THEATRE READY");
+}
+
+QString TheatreView::describeProgramme() const
+{
+    if (!m.interstitialInitiated)
+        return "No troupe plays on this device.";
+    if (m.theatreShows > 0)
+        return "Shows left: " + Format::amount(m.theatreShows);
+    return "The actors are resting. Come back later.";
+}
+
+void TheatreView::callReward()
+{
+    shell().showRewards({}, "theatre");
+}
+
+void TheatreView::callOfferNetwork()
+{
+    shell().log("ATTEMPTING TO LOAD OFFER NETWORK");
+    m.rewardPlayer = true;
+    if (const auto error = offerAdapter.showTheatre())
+        shell().log("OFFER NETWORK ERROR: " + *error);
+}
+
+#include "moc_TheatreView.cpp"

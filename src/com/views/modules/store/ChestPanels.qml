@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Layouts
+import Zeva
+
+// The temple's two panels for a pile of chests: one or all, and what all of them held.
+Item {
+    id: root
+
+    required property TempleOffers view
+
+    Dialog {
+        anchors.fill: parent
+        closable: true
+        title: "Open Your Chests"
+        visible: root.view.openall
+
+        onClosed: root.view.openall = false
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+
+            Tally {
+                count: Format.amount(Model.currChests)
+                picture: "chest_comm"
+                rarity: "Common"
+            }
+            Tally {
+                count: Format.amount(Model.currChestsUnco)
+                picture: "chest_unco"
+                rarity: "Uncommon"
+            }
+            Tally {
+                count: Format.amount(Model.currChestsRare)
+                picture: "chest_rare"
+                rarity: "Rare"
+            }
+            Tally {
+                count: Format.amount(Model.currChestsEpic)
+                picture: "chest_epic"
+                rarity: "Epic"
+            }
+        }
+        ButtonRow {
+            PushButton {
+                text: "OPEN ONE"
+                width: 100
+
+                onTapped: root.view.buyOffer("onechest")
+            }
+            PushButton {
+                text: "OPEN ALL"
+                width: 100
+
+                onTapped: root.view.buyOffer("allchests")
+            }
+        }
+    }
+    Dialog {
+        anchors.fill: parent
+        title: "Items Found!"
+        visible: root.view.openedchests
+
+        Radiance {
+            Layout.fillWidth: true
+            implicitHeight: 96
+            source: "chest_pile"
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+
+            Tally {
+                count: root.view.comm_items
+                picture: "card_comm"
+                rarity: "Common"
+            }
+            Tally {
+                count: root.view.unco_items
+                picture: "card_unco"
+                rarity: "Uncommon"
+            }
+            Tally {
+                count: root.view.rare_items
+                picture: "card_rare"
+                rarity: "Rare"
+            }
+            Tally {
+                count: root.view.epic_items
+                picture: "card_epic"
+                rarity: "Epic"
+            }
+        }
+        ButtonRow {
+            PushButton {
+                text: "COLLECT"
+                width: 110
+
+                onTapped: root.view.openedchests = false
+            }
+        }
+    }
+
+    component Tally: Item {
+        id: tally
+
+        property alias count: figure.text
+        property alias picture: art.source
+        property alias rarity: caption.text
+
+        height: 72
+        opacity: count === "0" ? 0.45 : 1
+        width: 66
+
+        Picture {
+            id: art
+            height: 56
+            width: tally.width
+
+            StrokeText {
+                id: figure
+                align: Qt.AlignHCenter
+                anchors.fill: parent
+                anchors.margins: Theme.padding
+                color: Theme.white
+                size: 22
+            }
+        }
+        Label {
+            id: caption
+            align: Qt.AlignHCenter
+            bold: true
+            size: 10.5
+            width: tally.width
+            y: 58
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "com/views/modules/store/UAItemLayout.h"
+
+UAItemLayout::UAItemLayout(QObject *parent, const CallResult &item)
+    : Component(parent)
+{
+    static const QStringList rarities{"comm", "unco", "rare", "epic"};
+    const QString rarity = item["rarity"].text();
+    myID = item["id"].text();
+    itemName = item["name"].text();
+    itemImage = item["img"].text().section('.', 0, 0);
+    itemAmt = 'x' + item["amt"].text();
+    card = "card_" + (rarities.contains(rarity) ? rarity : "bg");
+}
+
+UAArmoryLayout::UAArmoryLayout(QObject *parent, const CallResult &item)
+    : UAItemLayout(parent, item)
+{
+    const QString bodyArea = item["area"].text();
+    area = bodyArea.left(1).toUpper() + bodyArea.mid(1);
+    deflection = item["armor_deflection"].text();
+    protection = item["armor_protection"].text();
+    weightmod = item["armor_weight"].text();
+}
+
+UAWeaponryLayout::UAWeaponryLayout(QObject *parent, const CallResult &item)
+    : UAItemLayout(parent, item)
+{
+    area = item["type"].text().toUpper();
+    damage = item["weapon_damage"].text();
+    precision = item["weapon_precision"].text();
+    parry = item["weapon_parry"].text();
+}
+
+#include "moc_UAItemLayout.cpp"
