@@ -46,8 +46,11 @@ void TheatreView::callOfferNetwork()
 {
     shell().log("ATTEMPTING TO LOAD OFFER NETWORK");
     m.rewardPlayer = true;
-    if (const auto error = offerAdapter.showTheatre())
+    if (const auto error = offerAdapter.showTheatre()) {
+        // Or the next offer wall to be closed would pay for a show that never ran.
+        m.rewardPlayer = false;
         shell().log("OFFER NETWORK ERROR: " + *error);
+    }
 }
 
 #include "moc_TheatreView.cpp"

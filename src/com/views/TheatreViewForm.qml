@@ -48,7 +48,7 @@ Item {
                 Layout.fillWidth: true
                 align: Qt.AlignHCenter
                 size: 12.5
-                text: "Even a gladiator needs a night off. Sit through a show, and the patrons will let you pick two satchels."
+                text: "Even a gladiator needs a night off. Sit through a show, and take your pick of two satchels."
                 wrap: true
             }
             StrokeText {

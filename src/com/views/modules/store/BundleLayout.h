@@ -9,9 +9,9 @@ class BundleLayout : public Overlay
     Q_OBJECT
     QML_VIEW
 public:
-    static inline const QStringList materialIds{
-        "brick",   "stone", "wood",     "iron",   "cloth", "straw", "rope",
-        "leather", "oak",   "mahogany", "silver", "gold",  "bronze"};
+    static inline const QStringList materialIds{"brick",  "stone", "wood",    "iron", "cloth",
+                                                "straw",  "rope",  "leather", "oak",  "mahogany",
+                                                "silver", "gold",  "bronze"};
 
     using Overlay::Overlay;
 

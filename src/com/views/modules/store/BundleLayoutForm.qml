@@ -10,6 +10,8 @@ Backdrop {
     TallScroll {
         StrokeText {
             Layout.alignment: Qt.AlignHCenter
+            color: Theme.crimson
+            outline: false
             size: 22
             text: "Your Bundle"
         }

@@ -19,23 +19,23 @@ Item {
         Row {
             Layout.alignment: Qt.AlignHCenter
 
-            Tally {
-                count: Format.amount(Model.currChests)
+            Pile {
+                chests: Model.currChests
                 picture: "chest_comm"
                 rarity: "Common"
             }
-            Tally {
-                count: Format.amount(Model.currChestsUnco)
+            Pile {
+                chests: Model.currChestsUnco
                 picture: "chest_unco"
                 rarity: "Uncommon"
             }
-            Tally {
-                count: Format.amount(Model.currChestsRare)
+            Pile {
+                chests: Model.currChestsRare
                 picture: "chest_rare"
                 rarity: "Rare"
             }
-            Tally {
-                count: Format.amount(Model.currChestsEpic)
+            Pile {
+                chests: Model.currChestsEpic
                 picture: "chest_epic"
                 rarity: "Epic"
             }
@@ -99,6 +99,36 @@ Item {
         }
     }
 
+    component Pile: Column {
+        id: pile
+
+        required property real chests
+        property alias picture: chest.source
+        property alias rarity: kind.text
+
+        opacity: chests > 0 ? 1 : 0.45
+        width: 66
+
+        Picture {
+            id: chest
+            height: 56
+            width: pile.width
+        }
+        StrokeText {
+            align: Qt.AlignHCenter
+            color: Theme.white
+            size: Theme.title
+            text: Format.amount(pile.chests)
+            width: pile.width
+        }
+        Label {
+            id: kind
+            align: Qt.AlignHCenter
+            bold: true
+            size: 10.5
+            width: pile.width
+        }
+    }
     component Tally: Item {
         id: tally
 

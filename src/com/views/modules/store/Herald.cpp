@@ -27,12 +27,15 @@ const QMap<QString, Verdict> promoVerdicts{
 SocialSharing::Share invitation(const QString &code)
 {
     const Config &config = platform().config;
+    QString picture = config.sharePictureLink;
+    if (picture.isEmpty() && !config.websiteLink.isEmpty())
+        picture = config.websiteLink + "/images/logo_960x640.jpg";
     return {.title = "Join me upon the sands of the Arena!",
             .text = "Join me as I forge myself a God of the Arena through the Honor and Glory of "
                     "battle upon the sands of the Arena! Use my Gladiator Code "
                     + code + " to earn 100 Tokens for free!",
             .link = config.websiteLink,
-            .picture = config.sharePictureLink};
+            .picture = picture};
 }
 
 } // namespace

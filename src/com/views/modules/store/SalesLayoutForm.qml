@@ -12,6 +12,8 @@ Item {
             Layout.fillWidth: true
             align: Qt.AlignHCenter
             maxLines: 2
+            color: Theme.crimson
+            outline: false
             size: 22
             text: root.view.saleTitle
             wrap: true

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "com/views/modules/kit/RowList.h"
 #include "com/views/modules/kit/Component.h"
+#include "com/views/modules/kit/RowList.h"
 #include "com/views/modules/store/PackTill.h"
 
 /// One pack of the shelf.

@@ -9,7 +9,7 @@ Item {
     // The tab bar under it stays in use.
     Backdrop {
         clip: true
-        dimming: 0.94
+        dimming: 1
         height: 460
         width: parent.width
 
@@ -30,7 +30,7 @@ Item {
             width: 460
             y: root.view.isRevealed ? 20 : 70
 
-            Behavior on y {
+            Behavior on y  {
                 enabled: root.view.isRevealed
 
                 NumberAnimation {
@@ -83,7 +83,7 @@ Item {
             width: parent.width
             y: 288
 
-            NumberAnimation on scale {
+            NumberAnimation on scale  {
                 duration: 420
                 easing.type: Easing.OutBack
                 from: 0.3
