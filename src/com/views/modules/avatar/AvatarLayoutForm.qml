@@ -1,7 +1,96 @@
 import QtQuick
 import Zeva
 
-// UNBUILT
-Item {
+Backdrop {
+    id: root
+
     required property AvatarLayout view
+
+    anchors.fill: parent
+    dimming: 0
+
+    DynamicSC {
+        id: scroll
+        height: root.view.choosingGender ? 250 : 380
+        width: Theme.rowWidth
+        x: (root.width - width) / 2
+        y: 88
+
+        StrokeText {
+            align: Qt.AlignHCenter
+            color: Theme.crimson
+            outline: false
+            size: Theme.title
+            text: root.view.choosingGender ? "Choose Your Gender" : "Shape Your Face"
+            width: parent.width
+            y: 25
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            visible: root.view.choosingGender
+            y: 70
+
+            GenderChoice {
+                id: sexM
+                name: "Male"
+                picture: "gender_male"
+
+                onTapped: root.view.selectGender("m")
+            }
+            GenderChoice {
+                id: sexF
+                name: "Female"
+                picture: "gender_female"
+
+                onTapped: root.view.selectGender("f")
+            }
+        }
+        AvatarAreaView {
+            anchors.fill: parent
+            view: root.view
+            visible: !root.view.choosingGender
+        }
+        IconButton {
+            anchors.right: parent.right
+            anchors.rightMargin: -3
+            name: "Close"
+            source: "assets/images/qd/x.png"
+            y: -3
+
+            onTapped: root.view.closeMe()
+        }
+    }
+    Loader {
+        active: root.view.cp.callout.visible
+        anchors.fill: parent
+
+        sourceComponent: ColorPickerCalloutForm {
+            picker: root.view.cp
+            tip: Qt.point(scroll.x + 54, scroll.y + 286)
+        }
+    }
+
+    component GenderChoice: Tappable {
+        id: choice
+
+        property alias picture: medallion.source
+
+        height: 140
+        width: 116
+
+        Picture {
+            id: medallion
+            height: width
+            width: choice.width
+        }
+        StrokeText {
+            align: Qt.AlignHCenter
+            color: Theme.ink
+            outline: false
+            text: choice.name
+            width: choice.width
+            y: 120
+        }
+    }
 }
