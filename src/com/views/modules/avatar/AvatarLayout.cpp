@@ -191,7 +191,8 @@ QString AvatarLayout::avatarString() const
     QStringList pairs;
     for (const auto &[key, field] : format) {
         const auto *text = std::get_if<TextMember>(&field);
-        pairs.append(key + ':' + (text ? this->**text : toText(this->*std::get<NumberMember>(field))));
+        pairs.append(key + ':'
+                     + (text ? this->**text : toText(this->*std::get<NumberMember>(field))));
     }
     return pairs.join(',');
 }

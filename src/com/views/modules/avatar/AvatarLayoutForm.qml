@@ -67,7 +67,7 @@ Backdrop {
 
         sourceComponent: ColorPickerCalloutForm {
             picker: root.view.cp
-            tip: Qt.point(scroll.x + 54, scroll.y + 286)
+            tip: Qt.point(scroll.x + 54, scroll.y + 273)
         }
     }
 

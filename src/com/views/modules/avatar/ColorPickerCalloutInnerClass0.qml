@@ -14,7 +14,10 @@ Rectangle {
 
     MouseArea {
         id: pointer
-        Accessible.name: swatch.color.toString()
+
+        readonly property string name: swatch.color
+
+        Accessible.name: name
         Accessible.role: Accessible.Button
         anchors.fill: parent
         hoverEnabled: true

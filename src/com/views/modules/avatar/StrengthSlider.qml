@@ -5,6 +5,7 @@ import Zeva
 MouseArea {
     id: root
 
+    readonly property string name: "Strength"
     readonly property int steps: 10
     readonly property real travel: width - knob.width
     property real value
@@ -15,7 +16,7 @@ MouseArea {
         moved(Math.round((pointerX - knob.width / 2) / travel * steps));
     }
 
-    Accessible.name: "Strength"
+    Accessible.name: name
     Accessible.role: Accessible.Slider
     implicitHeight: Theme.touchTarget
 

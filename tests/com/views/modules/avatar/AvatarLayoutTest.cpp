@@ -1,0 +1,141 @@
+#include "com/views/modules/avatar/AvatarLayout.h"
+
+#include "figure/CharData.h"
+#include "support/Clips.h"
+#include "support/GameTest.h"
+
+namespace {
+
+const QString storedLook =
+    "hair:3,hairTint:16711680,hairTintMultiplier:0.4,faceshape:2,skinTint:0,skinTintMultiplier:0.5,"
+    "facialhair:4,beardTint:65280,beardTintMultiplier:1,brows:5,eyeshape:6,nose:2,mouth:3,"
+    "skinmods:4,ears:5";
+
+class AvatarLayoutTest : public GameTest
+{
+protected:
+    AvatarLayout &openEditor(const QString &look)
+    {
+        startAs(5, {}, "Mercatores");
+        model().avatar = look;
+        model().chkAvatar();
+        shell().showAvatar();
+        return overlay<AvatarLayout>();
+    }
+
+    QString savedLook() const { return net.sent("updateAvatar").last().at(1); }
+};
+
+} // namespace
+
+TEST_F(AvatarLayoutTest, APlayerEditsAndSavesAFace)
+{
+    const AvatarLayout &editor = openEditor(storedLook);
+    for (const char *button : {"Female", "Next area", "Next choice", "Color", "#3366cc", "Strength",
+                               "Previous area", "Previous area", "Previous choice", "DONE"})
+        tap(button);
+
+    const QString edited = QString(storedLook)
+                               .replace("hair:3,hairTint:16711680,hairTintMultiplier:0.4",
+                                        "hair:4,hairTint:3368652,hairTintMultiplier:0.5")
+                               .replace("skinmods:4", "skinmods:3");
+    EXPECT_EQ(net.sent("updateAvatar"), QList<QStringList>({{player, edited, "f"}}));
+    EXPECT_EQ(*model().avatar, edited);
+    EXPECT_EQ(*model().gender, "f");
+    EXPECT_EQ(CharData::hairTint, 0x3366CCu);
+    EXPECT_FALSE(*editor.visible);
+}
+
+TEST_F(AvatarLayoutTest, AStoredLookGoesOutInOrderWithoutWhatIsUnknown)
+{
+    QStringList pairs = QString(storedLook).replace("0.4", "0.40").split(',');
+    std::ranges::reverse(pairs);
+    AvatarLayout &editor = openEditor(pairs.join(',') + ",gender:f,hair,");
+    editor.selectGender("m");
+    editor.doneBttn.tap();
+    EXPECT_EQ(savedLook(), storedLook);
+}
+
+TEST_F(AvatarLayoutTest, WithNoStoredLookItSavesWhatThePreviewShows)
+{
+    AvatarLayout &editor = openEditor("");
+    editor.selectGender("m");
+    const QImage ofTheClass = drawn(*editor.uic.clip());
+    editor.nextChoice();
+    editor.closeMe();
+    shell().showAvatar();
+    EXPECT_EQ(drawn(*editor.uic.clip()), ofTheClass);
+
+    editor.doneBttn.tap();
+    settle();
+    EXPECT_EQ(savedLook(),
+              "hair:5,hairTint:65793,hairTintMultiplier:0.7,faceshape:5,skinTint:0,"
+              "skinTintMultiplier:0.5,facialhair:5,beardTint:65793,beardTintMultiplier:0.7,brows:3,"
+              "eyeshape:3,nose:3,mouth:4,skinmods:1,ears:1");
+    EXPECT_EQ(drawn(*editor.uic.clip()), ofTheClass);
+}
+
+TEST_F(AvatarLayoutTest, AreasGoRoundAndAWomanSkipsTheBeard)
+{
+    AvatarLayout &editor = openEditor(storedLook);
+    const auto walk = [&](void (AvatarLayout::*step)(), int count) {
+        QStringList seen;
+        while (count-- > 0) {
+            (editor.*step)();
+            seen.append(*editor.areaLbl
+                        + (editor.cp.visible ? ':' + toText(editor.mys) : QString()));
+        }
+        return seen.join(' ');
+    };
+    editor.selectGender("m");
+    EXPECT_EQ(walk(&AvatarLayout::nextArea, 9),
+              "hair:4 facial:10 mouth nose eyes brows ears misc head:5");
+    editor.selectGender("f");
+    EXPECT_EQ(walk(&AvatarLayout::nextArea, 2), "hair:4 mouth");
+    EXPECT_EQ(walk(&AvatarLayout::prevArea, 3), "hair:4 head:5 misc");
+}
+
+TEST_F(AvatarLayoutTest, ARefusedSaveKeepsTheChangesAndClosingUndoesThem)
+{
+    AvatarLayout &editor = openEditor(storedLook);
+    editor.selectGender("m");
+    editor.nextChoice();
+    net.replyOnce("updateAvatar", serverError());
+    editor.doneBttn.tap();
+    settle();
+    EXPECT_TRUE(*editor.visible);
+    EXPECT_EQ(editor.faceshape, "3");
+
+    editor.closeMe();
+    EXPECT_EQ(CharData::faceshape, 2);
+    EXPECT_FALSE(*editor.visible);
+}
+
+TEST_F(AvatarLayoutTest, TheCalloutHoldsTheButtonsUntilItCloses)
+{
+    AvatarLayout &editor = openEditor(storedLook);
+    editor.selectGender("m");
+    editor.cp.tap();
+    editor.cp.callout.preview(0x0033FF);
+    EXPECT_EQ(*editor.cp.callout.ti.text, "33ff");
+    EXPECT_FALSE(editor.doneBttn.enabled || editor.backBttn.enabled);
+
+    editor.cp.callout.dismiss();
+    EXPECT_TRUE(editor.doneBttn.enabled && editor.backBttn.enabled);
+    EXPECT_EQ(editor.skinTint, 0);
+}
+
+TEST_F(AvatarLayoutTest, ATypedColourIsReadAsHexadecimal)
+{
+    const AvatarLayout &editor = openEditor(storedLook);
+    tap("Male");
+    const std::pair<QString, uint> colours[] = {
+        {"Ff0000", 0xFF0000}, {"#ff0000", 0}, {"9876543210", 0x543210}, {"ffg", 0}};
+    for (const auto &[typed, colour] : colours) {
+        tap("Color");
+        fillIn("Hex color, then Enter", typed);
+        finger().pressKey(Qt::Key_Return);
+        EXPECT_EQ(editor.skinTint, colour) << qPrintable(typed);
+        EXPECT_EQ(CharData::skinTint, colour) << qPrintable(typed);
+    }
+}

@@ -1,0 +1,134 @@
+#include "Sheet.h"
+#include "com/views/modules/avatar/AvatarLayout.h"
+#include "figure/AvatarHead.h"
+#include "figure/CharBase.h"
+#include "figure/CharData.h"
+#include "figure/SwordFight.h"
+#include "platform/clip/ClipPainter.h"
+#include "platform/ui/Art.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class FigureShots : public GameTest
+{
+protected:
+    template <class Choice>
+    Choice oneOf(const QList<Choice> &choices)
+    {
+        return choices[world.random.bounded(choices.size())];
+    }
+
+    /// The end of the name of some picture that begins so.
+    QString anyAfter(const QString &prefix) { return oneOf(Art::names(prefix)).mid(prefix.size()); }
+
+    void pickFace()
+    {
+        for (auto *feature :
+             {&CharData::brows, &CharData::nose, &CharData::eyeshape, &CharData::eyecolor,
+              &CharData::facialhair, &CharData::mouth, &CharData::hair, &CharData::skin_mods,
+              &CharData::faceshape, &CharData::ears}) {
+            const int choices = int(numberedFrames("head_m_" + feature->key() + '_').size());
+            *feature = 1 + world.random.bounded(choices);
+        }
+        CharData::skinTint = oneOf<uint>({0, 0x330000, 0x663300, 0xFFFFCC, 0x996633});
+        CharData::hairTint = oneOf<uint>({0, 0x000033, 0xFFCC66, 0xCC3300, 0xFFFFFF});
+        CharData::beardTint = CharData::hairTint.value();
+        CharData::skinTintMultiplier = 0.4;
+        CharData::hairTintMultiplier = 0.6;
+        CharData::beardTintMultiplier = 0.6;
+    }
+
+    void pickGear()
+    {
+        CharData::helmet = anyAfter("worn_m_head_");
+        CharData::torso = anyAfter("worn_m_chest_");
+        CharData::arm = anyAfter("worn_m_arms_");
+        CharData::leg = anyAfter("worn_m_legs_");
+        CharData::feet = anyAfter("worn_m_feet_");
+        CharData::gloves = anyAfter("worn_m_main_open_");
+        CharData::mainHand = anyAfter("held_main_front_");
+        CharData::offHand = anyAfter("held_off_front_");
+        CharData::mainHand_rarity =
+            oneOf<QString>({CharData::RARITY_COMMON, CharData::RARITY_UNCOMMON,
+                            CharData::RARITY_RARE, CharData::RARITY_EPIC});
+    }
+
+    ClipHost host;
+};
+
+} // namespace
+
+TEST_F(FigureShots, Editor)
+{
+    startAs(5, {}, "Freeman");
+    shell().showAvatar();
+    shoot("AvatarLayout");
+    tap("Male");
+    shoot("AvatarLayout_male");
+    tap("Color");
+    overlay<AvatarLayout>().cp.callout.preview(0x663300);
+    shoot("ColorPickerCallout");
+    tap("#663300");
+    tap("BACK");
+    tap("Female");
+    tap("Previous area");
+    tap("Next choice");
+    shoot("AvatarLayout_female");
+}
+
+TEST_F(FigureShots, Faces)
+{
+    Sheet sheet({200, 240}, 8);
+    for (int face = 0; face < 40; ++face) {
+        pickFace();
+        CharData::bloodylip = face % 8 >= 5;
+        CharData::bruising = face % 8 >= 6;
+        CharData::blackeye = face % 8 >= 7;
+        const Clip &head = host.show(AvatarHead::forGender(face < 24 ? "m" : "f"));
+        sheet.add({}, paintClip(head, {200, 240}, 1));
+    }
+    sheet.save("sheets/faces");
+}
+
+TEST_F(FigureShots, DressedFigures)
+{
+    const Clip &figure = host.show<char_body>();
+    Sheet sheet({390, 420}, 4);
+    for (int outfit = 0; outfit < 16; ++outfit) {
+        CharData::body = outfit % CharData::AMAZON + 1;
+        pickFace();
+        if (outfit >= CharData::AMAZON)
+            pickGear();
+        sheet.add(CharData::helmet, paintClip(figure, {390, 420}, 1.5));
+    }
+    sheet.save("sheets/figures");
+    CharData::body = CharData::FREEMAN;
+    saveShot("char_body", paintClip(figure, {1040, 1120}, 4));
+}
+
+TEST_F(FigureShots, HairUnderHelmets)
+{
+    const Clip &head = *host.show<char_body>().findChild<Clip *>("head");
+    const QString prefix = "worn_m_head_";
+    Sheet sheet({125, 150}, 16);
+    for (const QString &helmet : Art::names(prefix)) {
+        CharData::helmet = helmet.mid(prefix.size());
+        for (int style = 0; style < 16; ++style) {
+            CharData::body = style < 8 ? CharData::FREEMAN : CharData::AMAZON;
+            CharData::hair = style % 8 + 1;
+            CharData::facialhair = style % 8 + 1;
+            sheet.add(CharData::helmet, paintClip(head, {125, 150}, 1));
+        }
+    }
+    sheet.save("sheets/helmets");
+}
+
+TEST_F(FigureShots, SwordFightWithDust)
+{
+    Clip &fight = host.show<SwordFight>();
+    Sheet sheet({200, 200}, 8);
+    for (int frame = 1; frame <= 48; ++frame, fight.tick())
+        sheet.add(QString::number(frame), paintClip(fight, {200, 200}, 1));
+    sheet.save("sheets/sword_fight");
+}
