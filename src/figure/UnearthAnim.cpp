@@ -2,6 +2,8 @@
 
 #include "platform/amf/Numbers.h"
 
+#include <QHash>
+
 namespace {
 
 Frames unearthing()
