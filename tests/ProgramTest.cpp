@@ -1,7 +1,9 @@
 #include "platform/LocalStore.h"
+#include "platform/desktop/DesktopSound.h"
 #include "support/Printers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +102,18 @@ TEST_F(Program, ItRunsAsThePhoneThatIsNamed)
     EXPECT_TRUE(QTest::qWaitFor(hasLoggedIn, patience));
     process.kill();
     process.waitForFinished();
+}
+
+TEST_F(Program, TheTuneComesFromAPluginBesideItAndOnlyWhenPlayed)
+{
+    DesktopSound sound;
+    EXPECT_THROW(sound.play(1), PlatformError);
+
+    QCoreApplication::addLibraryPath(QFileInfo(GAME_PROGRAM).path());
+    sound.stop();
+    EXPECT_FALSE(QFile::exists(":/sound/tune.wav"));
+    sound.play(1);
+    EXPECT_TRUE(QFile::exists(":/sound/tune.wav"));
 }
 
 } // namespace
