@@ -286,6 +286,8 @@ TEST_F(Temple, AConscriptionFailsWithAReasonOrBringsACard)
     EXPECT_THAT(net.sent("conscript").last(), ElementsAre(player, "red", _));
     EXPECT_TRUE(overlay<UALayout>().visible);
     EXPECT_EQ(model().currentCoin, 0);
+    for (const DynamicMAP *map : screen<PrayView>().conscription.maps.rowsOf<DynamicMAP>())
+        EXPECT_THAT(*map->pieces, IsEmpty());
     EXPECT_EQ(model().armoryObj.rows().size(), stored().cards.size());
 }
 

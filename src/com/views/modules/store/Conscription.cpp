@@ -74,8 +74,11 @@ void Conscription::conscript()
 void Conscription::onConscription(const CallResult &reply)
 {
     const QString status = reply["CONSCRIPT"]["status"].text();
-    if (status == u"OK" || status == u"CHANCEFAILED")
+    if (status == u"OK" || status == u"CHANCEFAILED") {
         m.updateGladiator(reply["GLADIATOR"], true);
+        for (DynamicMAP *map : maps.rowsOf<DynamicMAP>())
+            map->setMap(map->map);
+    }
     if (failures.contains(status))
         shell().showAlert("CONSCRIPTION FAILED", failures[status]);
     if (status != u"OK")

@@ -16,6 +16,9 @@ TempleOffers::TempleOffers(QObject *parent)
     bttnEndurance._tkns = bttnWillpower._tkns = toText(rules::refillPrice);
     bttnReset._tkns = toText(rules::resetPrice);
 
+    // A pack or a promo code brings tokens and chests while the temple is open.
+    m.listen(CustomEvent::STATUS_UPDATE, this, &TempleOffers::checkTokens);
+
     connect(&bttnReset, &DynamicSQ::tapped, this, [this] {
         confirm.ask("Are you sure you want to reset your skill points?", {},
                     [this] { resetSkills(); });
@@ -58,7 +61,6 @@ void TempleOffers::onBuyOffer(const CallResult &reply)
     emit answered();
     m.updateGladiator(reply["GLADIATOR"], true);
     m.cacheBlocks({{"MYEQ", reply["MYEQ"].value()}});
-    checkTokens();
 
     const QString offer = reply["OFFER"].text();
     if ((offer == u"chest" || offer == u"allchests") && reply["ITEMS"].present())

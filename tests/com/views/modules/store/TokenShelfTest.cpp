@@ -125,6 +125,7 @@ TEST_P(EitherStore, SellsAPackAndTheServerCreditsIt)
     EXPECT_EQ(pauseFlag(), "0");
     EXPECT_FALSE(isWaiting());
     EXPECT_EQ(phone.count("billing.consume"), 0);
+    EXPECT_TRUE(screen<PrayView>().offers.bttnReset.enabled) << "the tokens can be spent at once";
 }
 
 TEST_P(EitherStore, ReportsNothingForAPurchaseThatEndsBadlyAndTheNextOneOnce)
