@@ -40,8 +40,8 @@ Record cardRecord(const Card &card, const OwnedCard &owned)
         {"dups", QString("%1/%2").arg(owned.duplicates).arg(duplicatesNeeded(owned))},
         {"cardsNeeded", duplicatesNeeded(owned)},
         {"forges", QString("%1/%2").arg(owned.forges).arg(forgesPerRank)},
-        {"stat1", card.isWeapon() ? stats.damage : stats.protection},
-        {"stat2", card.isWeapon() ? stats.precision : stats.deflection},
+        {"stat1", card.isWeapon() ? stats.damage : stats.deflection},
+        {"stat2", card.isWeapon() ? stats.precision : stats.protection},
         {"stat3", card.isWeapon() ? stats.parry : stats.weight},
         {"cost_rank", rankPrice(card, owned)},
     });
@@ -92,7 +92,6 @@ QString slotText(const Gladiator &gladiator, const QString &area)
         return {};
     const Card &card = content().card(gladiator.equipped[area]);
     const CardStats stats = statsOf(card, gladiator.cards[card.id]);
-    // Unlike on the card, deflection goes before protection here.
     const QString figures = card.isWeapon()
                                 ? tuple(stats.damage, stats.precision, stats.parry)
                                 : tuple(stats.deflection, stats.protection, stats.weight);

@@ -1,7 +1,17 @@
 import QtQuick
 import Zeva
 
-// UNBUILT
 Item {
+    id: root
+
     required property ArsenalCardView view
+
+    ArmorView {
+        anchors.fill: parent
+        view: root.view
+    }
+    CardPicker {
+        anchors.fill: parent
+        view: root.view
+    }
 }

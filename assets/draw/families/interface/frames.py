@@ -5,7 +5,7 @@ from palette import (BLUE, BRONZE, CRIMSON, DARK_LEATHER, GOLD, GREEN, INK, IRON
                      SAND, SKY, STONE, WOOD, Tones)
 from svg import circle, group, line, mirrored, patch, picture, rect, shape
 
-RARITIES = {"bg": BRONZE, "comm": IRON, "unco": GREEN, "rare": BLUE, "epic": PURPLE}
+RARITIES = {"bg": BRONZE, "comm": IRON, "unco": GREEN, "rare": TERRACOTTA, "epic": PURPLE}
 BUTTONS = {"norm": Tones("#8cc74e", "#4f9429", "#2f6118"), "red": CRIMSON,
            "gray": Tones("#aaa397", "#7f786d", STONE.dark)}
 METERS = {"red": Tones("#f4806a", "#d3342a", "#931a18"), "blue": BLUE, "green": GREEN, "gold": GOLD}

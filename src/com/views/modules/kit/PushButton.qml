@@ -11,6 +11,7 @@ Tappable {
     property real iconSize: Math.min(height - 8, 20)
     property real size: Theme.body
     // A second line, such as a price, with its own icon.
+    property color subColor: Theme.cream
     property string subIcon
     property string subText
     property string text
@@ -56,6 +57,7 @@ Tappable {
             visible: active
 
             sourceComponent: IconValue {
+                color: root.subColor
                 icon: root.subIcon
                 iconSize: root.subIcon ? root.size + 1 : 0
                 size: root.size - 1

@@ -1,0 +1,59 @@
+#include "com/models/BodyAreas.h"
+
+#include "figure/AssetBase.h"
+
+const std::array<BodyArea, 8> &BodyArea::all()
+{
+    using C = CharData;
+    static const std::array<BodyArea, 8> areas{{
+        {"head", "Head", &Model::currentHeadEQ, C::helmet, C::helmet_rarity},
+        {"chest", "Chest", &Model::currentChestEQ, C::torso, C::torso_rarity},
+        {"legs", "Legs", &Model::currentLegsEQ, C::leg, C::leg_rarity},
+        {"feet", "Feet", &Model::currentFeetEQ, C::feet, C::feet_rarity},
+        {"arms", "Arms", &Model::currentArmsEQ, C::arm, C::arm_rarity},
+        {"hands", "Hands", &Model::currentHandsEQ, C::gloves, C::gloves_rarity},
+        {"mainhand", "Main Hand", &Model::currentMainhandEQ, C::mainHand, C::mainHand_rarity},
+        {"offhand", "Off Hand", &Model::currentOffhandEQ, C::offHand, C::offHand_rarity},
+    }};
+    return areas;
+}
+
+EquippedItemString BodyArea::wornOn(QStringView id)
+{
+    for (const BodyArea &area : all()) {
+        if (area.id == id)
+            return area.worn();
+    }
+    return EquippedItemString();
+}
+
+QString BodyArea::otherHand(QStringView id)
+{
+    return id == u"mainhand" ? "offhand" : id == u"offhand" ? "mainhand" : "";
+}
+
+EquippedItemString BodyArea::worn() const
+{
+    return EquippedItemString(Model::instance().*slot);
+}
+
+bool BodyArea::counts(QStringView itemArea) const
+{
+    if (itemArea == u"mainhand" || itemArea == u"both" || itemArea == u"twohand")
+        return isHand(id);
+    return itemArea == u"shield" ? id == u"offhand" : id == itemArea;
+}
+
+void BodyArea::dress() const
+{
+    static const QHash<QString, QString> rarities{{"unco", CharData::RARITY_UNCOMMON},
+                                                  {"rare", CharData::RARITY_RARE},
+                                                  {"epic", CharData::RARITY_EPIC}};
+    const EquippedItemString item = worn();
+    if (!item.isEquipped()) {
+        part = isHand(id) ? CharData::OPEN_HAND : CharData::NO_ARMOR;
+        return;
+    }
+    part = AssetBase::baseName(item.img);
+    partRarity = rarities.value(item.rarity, CharData::RARITY_COMMON);
+}

@@ -1,0 +1,72 @@
+#include "com/views/ArmoryCardView.h"
+
+#include "com/views/modules/gear/Gear.h"
+
+ArmoryCardView::ArmoryCardView(QObject *parent)
+    : Screen(parent)
+{
+    bttn.plusOrMinus = "plus";
+    connect(&bttn, &DynamicSQ::tapped, this, &ArmoryCardView::showFilters);
+    connect(&grid, &CardGrid::tapped, this, &ArmoryCardView::viewCard);
+    listen(CustomEvent::UPDATE_CARD, this, &ArmoryCardView::updateCard);
+    listen(CustomEvent::CLOSE_CARD, this, &ArmoryCardView::closeCard);
+}
+
+void ArmoryCardView::creationComplete()
+{
+    shell().log("ARMORY: Loaded");
+    offerTutorial("armory", Gear::armoryTutorial);
+    callSettings();
+}
+
+void ArmoryCardView::callSettings()
+{
+    shell().log("ARMORY: callSettings()");
+    m.updateArmory = false;
+    loadArmory();
+}
+
+void ArmoryCardView::loadArmory()
+{
+    armoryObj = recordsOf<ItemCardRecord>(m.armoryObj);
+    grid.fill(armoryObj);
+    showTiles();
+}
+
+void ArmoryCardView::showTiles()
+{
+    grid.show(armoryObj, [this](const ItemCardRecord &card) { return filter.admits(card); });
+}
+
+void ArmoryCardView::showFilters()
+{
+    filterGroup = !filterGroup;
+    bttn.plusOrMinus = filterGroup ? "minus" : "plus";
+}
+
+void ArmoryCardView::applyFilter(const QString &flagName)
+{
+    filter.flip(flagName);
+    filterLbl = filter.caption();
+    showTiles();
+}
+
+void ArmoryCardView::viewCard(const QString &id)
+{
+    const auto card = std::ranges::find(armoryObj, id, &ItemCardRecord::id);
+    if (card == armoryObj.end())
+        return;
+    abl.reset();
+    abl.fill(*card);
+    abl.visible = true;
+}
+
+void ArmoryCardView::updateCard(const CallResult &item)
+{
+    armoryObj = recordsOf<ItemCardRecord>(m.armoryObj);
+    const ItemCardRecord card(item);
+    if (CardTile *tile = grid.tile(card.id))
+        tile->showProgress(card);
+}
+
+#include "moc_ArmoryCardView.cpp"
