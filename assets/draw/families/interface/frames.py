@@ -2,7 +2,7 @@
 
 from motifs import fade, leaf, mix, plain, stud
 from palette import (BLUE, BRONZE, CRIMSON, DARK_LEATHER, GOLD, GREEN, INK, IRON, PARCHMENT, PURPLE,
-                     SAND, SKY, STONE, WOOD, Tones)
+                     SAND, SKY, STONE, TERRACOTTA, WOOD, Tones)
 from svg import circle, group, line, mirrored, patch, picture, rect, shape
 
 RARITIES = {"bg": BRONZE, "comm": IRON, "unco": GREEN, "rare": TERRACOTTA, "epic": PURPLE}

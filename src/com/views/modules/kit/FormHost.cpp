@@ -66,7 +66,8 @@ void FormHost::itemChange(ItemChange change, const ItemChangeData &data)
 
 void FormHost::build()
 {
-    if (m_form || !m_view || !isComponentComplete() || !isVisible())
+    // A hidden host turns visible as a repeater lets go of it, when it has no engine any more.
+    if (m_form || !m_view || !isComponentComplete() || !isVisible() || !qmlEngine(this))
         return;
     QQmlEngine &engine = *qmlEngine(this);
     QQmlComponent &layout = layoutOf(*m_view, engine);
