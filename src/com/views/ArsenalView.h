@@ -1,12 +1,37 @@
 #pragma once
 
-#include "com/views/modules/kit/Screen.h"
+#include "com/models/ShopItemRecord.h"
+#include "com/views/modules/gear/ArsenalScreen.h"
+#include "com/views/modules/kit/ConfirmPanel.h"
 
-// UNBUILT
-class ArsenalView : public Screen
+/// The arsenal that lists the gladiator's items by area, to equip or to sell.
+class ArsenalView : public ArsenalScreen
 {
     Q_OBJECT
     QML_VIEW
 public:
-    using Screen::Screen;
+    explicit ArsenalView(QObject *parent);
+
+    CHILD(RowList, currentItemLayout)
+    CHILD(RowList, moduleLayout)
+    CHILD(ConfirmPanel, confirm)
+
+private:
+    void callSettings() override;
+    void getEq();
+    void onNode(const CallResult &items);
+    QList<OwnedItemRecord> ownedItems() const;
+
+    void listChoices() override;
+    void loadArmory(const QString &area);
+    void loadWeaponry(const QString &hand);
+    void showWornItem();
+
+    void equipItem(const CallResult &row) { equip(row["id"].text()); }
+    void confirmSale(const CallResult &row);
+    void sellIt();
+    void onNodeSellItem(const CallResult &reply);
+
+    QList<OwnedItemRecord> arsenalObj;
+    QString itemID;
 };
