@@ -34,18 +34,25 @@ DynamicBGT {
     Grid {
         id: chips
 
-        readonly property real side: root.view.needs.count > 2 ? 25 : 36
+        readonly property bool crowded: root.view.needs.count > 2
 
-        anchors.right: button.left
-        anchors.rightMargin: 7
         anchors.verticalCenter: parent.verticalCenter
         columns: 3
-        columnSpacing: 3
+        x: 96
 
-        Rows {
+        Repeater {
             model: root.view.needs
-            rowHeight: chips.side
-            rowWidth: chips.side
+
+            IconValue {
+                required property MaterialLayout row
+
+                color: row._fontColor
+                icon: row.picture
+                iconSize: chips.crowded ? 16 : 24
+                size: chips.crowded ? 10 : Theme.heading
+                text: row.qtyLbl
+                width: chips.crowded ? 32 : 48
+            }
         }
     }
     DynamicSQForm {
