@@ -48,12 +48,12 @@ ScrollColumn {
             value: Model.currDmg
         }
         StatLayout {
-            icon: "icon_protection"
+            icon: "icon_mitigation"
             stat: "Mitigation"
             value: Model.currDmgMitigation
         }
         StatLayout {
-            icon: "icon_precision"
+            icon: "icon_critical"
             stat: "Critical"
             value: Model.currCrit + "%"
         }
@@ -63,12 +63,12 @@ ScrollColumn {
             value: Model.currParry + "%"
         }
         StatLayout {
-            icon: "icon_star_on"
+            icon: "icon_critbonus"
             stat: "Crit Bonus"
             value: Model.currCritBonus + "%"
         }
         StatLayout {
-            icon: "icon_deflection"
+            icon: "icon_dodge"
             stat: "Dodge"
             value: Model.currDodge + "%"
         }
