@@ -53,6 +53,26 @@ TEST_F(ProgressShots, Gladiator)
     shoot("SkillViewLayout2_locked");
 }
 
+TEST_F(ProgressShots, LargeNumbers)
+{
+    startAs(30, [](server::Gladiator &gladiator) {
+        gladiator.stats = {1'234'567, 98'765, 20'000'000};
+        gladiator.statPoints = 12'345;
+        gladiator.followers = {{8, 1234}};
+    });
+    open("FollowersView");
+    finger().find("Attract Philosophers");
+    shoot("FollowersView_large");
+    open("GladiatorView");
+    shoot("GladiatorView_large");
+    tap("Stats");
+    shoot("GladiatorSkillsLayout_large");
+    net.replyOnce("getSkills", amf::Value::array({}));
+    open("GladiatorView");
+    tap("Skill Tree");
+    shoot("GladiatorSkillTreeLayout_empty");
+}
+
 TEST_F(ProgressShots, Titles)
 {
     startAs(20);

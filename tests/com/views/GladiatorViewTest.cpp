@@ -41,6 +41,21 @@ TEST_F(GladiatorScreen, TheBypassOpensTheStatTabOnceAndUnderTheTutorial)
     EXPECT_TRUE(open<GladiatorView>().infoView.visible);
 }
 
+TEST_F(GladiatorScreen, NoLayoutOutlivesTheScreen)
+{
+    startAs(3);
+    open<GladiatorView>();
+    tap("Stats");
+    tap("Skill Tree");
+    const QPointer<QQuickItem> node = finger().find("Heavy Hand");
+    ASSERT_TRUE(node);
+    bool outlived = false;
+    QObject::connect(&screen<GladiatorView>(), &QObject::destroyed, [&] { outlived = node; });
+    tap("CAPITAL");
+    EXPECT_EQ(screenName(), "HomeView");
+    EXPECT_FALSE(outlived);
+}
+
 TEST_F(GladiatorScreen, TheExperienceBarShowsTheShareOfTheLevel)
 {
     startAs(1);

@@ -81,6 +81,8 @@ void FormHost::build()
     layout.setInitialProperties(m_form, {{"view", QVariant::fromValue(m_view.data())}});
     passSizeOn();
     layout.completeCreate();
+    // Lists delete their delegates late, so the rows of a list in a list could outlive their views.
+    connect(m_view, &QObject::destroyed, m_form, [form = m_form.data()] { delete form; });
 
     const auto takeSize = [this] {
         setImplicitSize(m_form->implicitWidth(), m_form->implicitHeight());
