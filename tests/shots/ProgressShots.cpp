@@ -61,7 +61,7 @@ TEST_F(ProgressShots, LargeNumbers)
         gladiator.followers = {{8, 1234}};
     });
     open("FollowersView");
-    finger().find("Attract Philosophers");
+    finger().find("Disown Philosophers");
     shoot("FollowersView_large");
     open("GladiatorView");
     shoot("GladiatorView_large");
@@ -69,6 +69,7 @@ TEST_F(ProgressShots, LargeNumbers)
     shoot("GladiatorSkillsLayout_large");
     net.replyOnce("getSkills", amf::Value::array({}));
     open("GladiatorView");
+    pass(1s);
     tap("Skill Tree");
     shoot("GladiatorSkillTreeLayout_empty");
 }
