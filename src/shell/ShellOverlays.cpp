@@ -108,8 +108,8 @@ void ZEVA::showPitsAlert(const QString &kind, const QString &text, const QString
 
 void ZEVA::showPlayerLudus(const CallResult &reply)
 {
-    m_overlays->ludusView.ludusData(reply);
-    stack.show(m_overlays->ludusView);
+    if (m_overlays->ludusView.ludusData(reply))
+        stack.show(m_overlays->ludusView);
 }
 
 void ZEVA::showRewards(const QString &text, const QString &kind, const QString &title)

@@ -1,12 +1,34 @@
 #pragma once
 
+#include "com/views/modules/kit/BannerButton.h"
 #include "com/views/modules/kit/Screen.h"
+#include "com/views/modules/ludus/LudusCreateLayout.h"
+#include "com/views/modules/ludus/LudusFindLayout.h"
+#include "com/views/modules/ludus/LudusViewLayout.h"
+#include "com/views/modules/social/LudusTribuneViewLayout.h"
 
-// UNBUILT
+/// The Ludus screen. Its tabs depend on whether the player has a ludus, so each change of
+/// membership ends in a new screen.
 class LudusView : public Screen
 {
     Q_OBJECT
     QML_VIEW
 public:
-    using Screen::Screen;
+    explicit LudusView(QObject *parent);
+
+    CHILD(BannerButton, findBttn, "Find")
+    CHILD(BannerButton, createBttn, "Create")
+    CHILD(BannerButton, ludusBttn, "My Ludus")
+    CHILD(BannerButton, tribuneBttn, "Tribune")
+    CHILD(BannerButton, othersBttn, "Others")
+
+    CHILD(LudusFindLayout, findView)
+    CHILD(LudusCreateLayout, createView)
+    CHILD(LudusViewLayout, ludusView)
+    CHILD(LudusTribuneViewLayout, newsView)
+
+    void creationComplete() override;
+
+private:
+    void showOnly(const Component *shown);
 };

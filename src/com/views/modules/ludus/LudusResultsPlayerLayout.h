@@ -1,8 +1,11 @@
 #pragma once
 
 #include "com/views/modules/kit/Overlay.h"
+#include "com/views/modules/ludus/JoinButton.h"
+#include "com/views/modules/ludus/LudusCard.h"
+#include "com/views/modules/ludus/LudusMemberLayout.h"
 
-// UNBUILT
+/// Any ludus with its members, opened from its crest.
 class LudusResultsPlayerLayout : public Overlay
 {
     Q_OBJECT
@@ -10,5 +13,11 @@ class LudusResultsPlayerLayout : public Overlay
 public:
     using Overlay::Overlay;
 
-    void ludusData(const CallResult & /*reply*/) {}
+    CHILD(LudusCard, card)
+    CHILD(MemberList, moduleLayout)
+    CHILD(JoinButton, bttnJoin)
+
+    /// False, after an alert, when the ludus no longer exists.
+    bool ludusData(const CallResult &reply);
+    Q_INVOKABLE void closeMe();
 };

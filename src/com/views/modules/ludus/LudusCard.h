@@ -1,0 +1,56 @@
+#pragma once
+
+#include "com/models/LudusRecords.h"
+#include "com/views/modules/kit/RowList.h"
+
+/// A building with its level. A tap opens the building's panel.
+class BuildingTile : public Component
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    /// `costs` is the BUILDING block for a viewer who may build, and else nothing.
+    BuildingTile(QObject *parent, const QString &id, double level, std::optional<CallResult> costs);
+
+    FIELD(QString, myID)
+    FIELD(QString, title)
+    FIELD(double, lvl)
+
+    Q_INVOKABLE void viewBuilding();
+
+private:
+    std::optional<CallResult> mats;
+};
+
+/// What every view of a ludus tells of it: crest, figures, description, perks and buildings.
+class LudusCard : public Component
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    using Component::Component;
+
+    FIELD(QString, ludusName)
+    FIELD(QString, ludusLogo)
+    FIELD(QString, fameTxt)
+    FIELD(QString, membersTxt)
+    FIELD(QString, recruitmentTxt)
+    FIELD(QColor, recruitmentColor)
+    FIELD(QString, details)
+    FIELD(QString, offPerk)
+    FIELD(QString, defPerk)
+    FIELD(QString, offPerkDetail)
+    FIELD(QString, defPerkDetail)
+    CHILD(RowList, buildingTiles)
+
+    /// The perks are described as they stand with a main hall of `perkLevel`.
+    void show(const LudusDetailsRecord &ludus, double perkLevel);
+    void showBuildings(const LudusDetailsRecord &ludus, const QStringList &ids,
+                       const std::optional<CallResult> &costs = {});
+
+private:
+    void showPerks(const LudusDetailsRecord &ludus, double level);
+};
+
+/// Says so when a reply holds no ludus, which happens once its last member has left.
+bool holdsLudusOrAlerts(const CallResult &reply);
