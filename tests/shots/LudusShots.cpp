@@ -1,9 +1,8 @@
-#include "com/views/LudusView.h"
-#include "support/GameTest.h"
+#include "support/LudusFixture.h"
 
 namespace {
 
-using LudusShots = GameTest;
+using LudusShots = LudusFixture;
 
 TEST_F(LudusShots, FindAndCreate)
 {
@@ -23,7 +22,7 @@ TEST_F(LudusShots, FindAndCreate)
 TEST_F(LudusShots, Overlays)
 {
     startAs(8);
-    const CallResult reply = net.ask({.operation = "ludusGet_2", .arguments = {"House of the Sun"}}).result;
+    const CallResult reply = loaded("House of the Sun");
     open<LudusView>().findView.dispatchEvent(CustomEvent::VIEW_LUDUS,
                                              {{"myData", reply.row(0).value()}});
     shoot("LudusQuickViewLayout");
@@ -36,19 +35,13 @@ TEST_F(LudusShots, Overlays)
 
 TEST_F(LudusShots, OwnLudus)
 {
-    enrol(8);
-    server.call("ludusJoin", {player, "Wolves of Capua"});
-    server.editWorld([](server::World &world) {
-        server::Ludus &ludus = world.ludi.edit("Wolves of Capua");
-        ludus.lanista = player;
+    startInLudus([](server::Ludus &ludus) {
+        lead(ludus);
         ludus.buildings["gym"] = 15;
         ludus.stock["stone"] = 12'500;
     });
     server.create("Spartacus", "Freeman", 6);
-    server.call("ludusJoinRequest", {"Spartacus", "Wolves of Capua"});
-    start();
-    closeGreetings();
-    open("LudusView");
+    server.call("ludusJoinRequest", {"Spartacus", wolves});
     shoot("LudusView");
     tap("EDIT");
     shoot("LudusEditor");
@@ -68,6 +61,26 @@ TEST_F(LudusShots, OwnLudus)
     shoot("LudusTribuneViewLayout");
     tap("Others");
     shoot("LudusFindLayout_others");
+}
+
+TEST_F(LudusShots, LongTexts)
+{
+    startAs(8);
+    const CallResult ludus = loaded()
+                                 .row(0)
+                                 .with("name", QString(40, u'W'))
+                                 .with("desc", QString(500, u'm'))
+                                 .with("fame", "123456789012")
+                                 .with("members_curr", "110")
+                                 .with("members_max", "120")
+                                 .with("gym", "1500");
+    net.replyOnce("ludusFind", amf::Value::array({ludus.value()}));
+    open("LudusView");
+    tap(ludus["name"].text());
+    shoot("LudusResultsLayout_long");
+    net.replyOnce("ludusFind", amf::Value::array({}));
+    tap("Find");
+    shoot("LudusFindLayout_empty");
 }
 
 } // namespace

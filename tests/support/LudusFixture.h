@@ -35,7 +35,8 @@ struct LudusFixture : GameTest
     /// The reply that loads the ludus.
     CallResult loaded(const QString &name = wolves) const
     {
-        return net.ask({.operation = "ludusGet_2", .arguments = {name}}).result;
+        return net.ask({.source = "ZEVAService", .operation = "ludusGet_2", .arguments = {name}})
+            .result;
     }
     LudusView &view() const { return screen<LudusView>(); }
 };

@@ -113,7 +113,8 @@ TEST_F(OwnLudus, TakesWhatItCanFromAnOddRecord)
     EXPECT_EQ(model().l_stone, 12);
     EXPECT_EQ(model().l_wood, 7);
 
-    const QString perkAtLevelTwo = model().offensiveStyleArr[2][storedLudus().offensivePerk].description;
+    const QString perkAtLevelTwo =
+        model().offensiveStyleArr[2][storedLudus().offensivePerk].description;
     reloadWith("ludus", "11");
     EXPECT_EQ(panel().card.offPerkDetail, perkAtLevelTwo);
     for (const char *style : {"6", "-1", "sword"}) {

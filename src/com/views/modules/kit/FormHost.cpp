@@ -33,13 +33,7 @@ void FormHost::setView(Component *view)
 {
     if (view == m_view && view)
         return;
-    if (m_form) {
-        // The tap that replaces a layout is often still being handled inside it.
-        m_form->disconnect(this);
-        m_form->setParentItem(nullptr);
-        m_form->deleteLater();
-        m_form = nullptr;
-    }
+    dropForm();
     m_view = view;
     build();
     emit viewChanged();
@@ -90,6 +84,28 @@ void FormHost::build()
     connect(m_form, &QQuickItem::implicitWidthChanged, this, takeSize);
     connect(m_form, &QQuickItem::implicitHeightChanged, this, takeSize);
     takeSize();
+}
+
+void FormHost::dropForm()
+{
+    QQuickItem *form = std::exchange(m_form, nullptr);
+    if (!form)
+        return;
+    form->disconnect(this);
+    form->setParentItem(nullptr);
+    dropFormsIn(*form);
+    // The tap that replaces a layout is often still being handled inside it.
+    form->deleteLater();
+}
+
+// A list deletes its rows a turn after itself, by when the objects that they show may be gone.
+void FormHost::dropFormsIn(const QQuickItem &item)
+{
+    for (QQuickItem *child : item.childItems()) {
+        if (auto *host = qobject_cast<FormHost *>(child))
+            host->dropForm();
+        dropFormsIn(*child);
+    }
 }
 
 void FormHost::passSizeOn()

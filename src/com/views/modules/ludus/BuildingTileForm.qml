@@ -6,7 +6,7 @@ Tappable {
 
     required property BuildingTile view
 
-    implicitHeight: 76
+    implicitHeight: 60
     implicitWidth: 86
     name: view.title
 
@@ -16,7 +16,7 @@ Tappable {
         anchors.fill: parent
     }
     Picture {
-        height: 58
+        height: 44
         source: "building_" + root.view.myID
         width: parent.width
         y: 2
@@ -27,7 +27,7 @@ Tappable {
         text: root.view.title
         width: level.x - x
         x: 6
-        y: 59
+        y: 44
     }
     StrokeText {
         id: level
@@ -36,6 +36,6 @@ Tappable {
         size: 13
         text: Format.amount(root.view.lvl)
         width: Math.min(implicitWidth, 26)
-        y: 57
+        y: 42
     }
 }

@@ -5,6 +5,7 @@
 MaterialNeed::MaterialNeed(QObject *parent, const QString &materialId, double need)
     : MaterialLayout(parent, materialId, need)
 {
+    showQty = false;
     stock = *m.ludusStock(materialId);
     _fontColor = isCovered() ? Theme::green : Theme::red;
 }

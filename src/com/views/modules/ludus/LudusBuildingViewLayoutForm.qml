@@ -12,7 +12,7 @@ Dialog {
 
     Picture {
         Layout.fillWidth: true
-        Layout.preferredHeight: 112
+        Layout.preferredHeight: 104
         source: root.view.picture
     }
     StrokeText {
@@ -31,7 +31,7 @@ Dialog {
         Layout.fillWidth: true
         implicitHeight: 22
         size: 11
-        text: "Needed for the next level, over the stock"
+        text: "Needed for the next level"
         visible: root.view.needs.count > 0
     }
     Grid {

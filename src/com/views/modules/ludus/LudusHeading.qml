@@ -24,7 +24,7 @@ Item {
         StrokeText {
             size: 15
             text: root.card.ludusName
-            width: root.width - 62
+            width: root.width - 78
         }
         Row {
             IconValue {

@@ -13,7 +13,7 @@ DynamicBG {
         view: root.view.head
         width: 42
         x: 6
-        y: 2
+        y: 0
     }
     StrokeText {
         text: root.view.gladiatorname

@@ -6,18 +6,23 @@ Column {
 
     required property MaterialNeed view
 
-    spacing: 1
-
     MaterialLayoutForm {
-        height: 40
         view: root.view
+        x: 2
+    }
+    Label {
+        align: Qt.AlignHCenter
+        bold: true
+        color: root.view._fontColor
+        size: 12
+        text: root.view.qtyLbl
         width: 40
     }
     Label {
         align: Qt.AlignHCenter
         color: Theme.muted
         size: Theme.small
-        text: Format.amount(root.view.stock)
+        text: "has " + Format.amount(root.view.stock)
         width: 40
     }
 }

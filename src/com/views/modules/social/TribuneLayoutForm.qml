@@ -14,7 +14,7 @@ Picture {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 3
-        color: root.view.outlined ? Qt.darker(root.view.clr, 1.6) : root.view.clr
+        color: root.view.outlined ? Qt.darker(root.view.clr, 2.4) : root.view.clr
         opacity: root.view.outlined ? 0.95 : 0.12
     }
     TapArea {
@@ -38,6 +38,8 @@ Picture {
         y: 8
 
         StrokeText {
+            color: Theme.crimson
+            outline: false
             size: 12.5
             text: root.view.title
             visible: text !== ""

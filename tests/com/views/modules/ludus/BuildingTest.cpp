@@ -26,9 +26,9 @@ TEST_F(Building, SetsTheNextLevelsNeedsAgainstTheStock)
         double level, hall, stock, need;
         bool canBuild;
     } cases[] = {
-        {"ludus", 5, 0, 240, 240, true},   {"ludus", 9, 9, 999, 1000, false},
-        {"gym", 29, 0, 1200, 1200, true},  {"gym", 4, 0, 50, 50, true},
-        {"gym", 5, 0, 1000, 60, false},    {"gym", 5, 1, 1000, 60, true},
+        {"ludus", 5, 0, 240, 240, true},  {"ludus", 9, 9, 999, 1000, false},
+        {"gym", 29, 0, 1200, 1200, true}, {"gym", 4, 0, 50, 50, true},
+        {"gym", 5, 0, 1000, 60, false},   {"gym", 5, 1, 1000, 60, true},
     };
     for (const auto &step : cases) {
         SCOPED_TRACE(step.need);
@@ -75,8 +75,9 @@ TEST_F(Building, RisesOnceADonationCoversItsNeeds)
 
     tap("My Ludus");
     tap("Gym");
-    net.replyOnce("ludusBuild",
-                  {{"UPDATED", amf::Value::object({{"status", "FAILED"}, {"reason", "SHORTONMATS"}})}});
+    net.replyOnce(
+        "ludusBuild",
+        {{"UPDATED", amf::Value::object({{"status", "FAILED"}, {"reason", "SHORTONMATS"}})}});
     tap("BUILD");
     EXPECT_EQ(alertTitle(), "More Materials Needed...");
     shell().hideAlert();

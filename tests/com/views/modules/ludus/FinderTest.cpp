@@ -57,7 +57,8 @@ TEST_F(Finder, JoinsAsksOrSaysWhyNot)
 TEST_F(Finder, AnUnknownRecruitmentIsClosed)
 {
     startAs(5);
-    net.replyOnce("ludusFind", amf::Value::array({loaded().row(0).with("recruitment", "7").value()}));
+    net.replyOnce("ludusFind",
+                  amf::Value::array({loaded().row(0).with("recruitment", "7").value()}));
     open<LudusView>();
     EXPECT_EQ(row(wolves).recruitmentTxt, "Recruitment Closed");
     EXPECT_EQ(row(wolves).bttnJoin._bttnLabel, "CLOSED");

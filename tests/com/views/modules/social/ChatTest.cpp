@@ -1,6 +1,6 @@
+#include "com/views/modules/arena/ViewEnemyLayout.h"
 #include "com/views/modules/social/ChatLayout.h"
 #include "com/views/modules/social/ChatViewLayout.h"
-#include "com/views/modules/arena/ViewEnemyLayout.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
 
