@@ -14,8 +14,8 @@ struct OwnLudus : LudusFixture
     /// Loads the ludus again, with one field of its record replaced.
     void reloadWith(const QString &field, const char *value)
     {
-        const CallResult reply = loaded();
-        net.replyOnce("ludusGet_2", reply.with("0", reply.row(0).with(field, value).value()));
+        const CallResult record = loaded().row(0).with(field, value);
+        net.replyOnce("ludusGet_2", amf::Value::array({record.value()}));
         view().ludusBttn.tap();
         settle();
     }
