@@ -61,6 +61,10 @@ def medal(place, metal, ribbon):
             + line(ARABIC[place - 1], INK, 7))
 
 
+def roundel():
+    return solid(oval(50, 50, 46), COPPER) + solid(oval(50, 50, 36), BLUE)
+
+
 def sale():
     return (solid(burst(12, 47, 39), CRIMSON) + line("M63 30L37 70", WHITE, 7)
             + line(oval(35, 38, 7) + oval(65, 62, 7), WHITE, 5.5))
@@ -112,6 +116,9 @@ def pictures():
         "deposit": banking(body.ENERGY, 180),
         "withdraw": banking(body.FIRE, 0),
         "exchange": exchange(),
+        "roundel": roundel(),
+        "missio_up": body.thumb_up(),
+        "missio_down": put(body.thumb_up(), turn=180, flip=True, ink=BOLD),
     }
     for name, drawing in icons.items():
         yield f"icon_{name}", picture(100, 100, drawing, outline=BOLD)

@@ -1,7 +1,21 @@
 import QtQuick
 import Zeva
 
-// UNBUILT
 Item {
+    id: root
+
     required property ArenaDuelsView view
+
+    RankingListView {
+        anchors.fill: parent
+        model: root.view.moduleLayout
+        rankings: root.view.rankings
+        visible: !root.view.showsResults
+    }
+    RowListView {
+        anchors.fill: parent
+        model: root.view.moduleLayout2
+        topMargin: 6
+        visible: root.view.showsResults
+    }
 }

@@ -1,12 +1,26 @@
 #pragma once
 
+#include "com/utils/CallNode.h"
+#include "com/views/modules/ads/OfferNetworkAdapter.h"
+#include "com/views/modules/kit/RowList.h"
 #include "com/views/modules/kit/Screen.h"
 
-// UNBUILT
+/// The gladiators with a price on their head.
 class WantedView : public Screen
 {
     Q_OBJECT
     QML_VIEW
 public:
     using Screen::Screen;
+
+    CHILD(RowList, moduleLayout)
+
+    void creationComplete() override;
+
+private:
+    void onNodeChallenge(const CallResult &reply);
+
+    CallNode CN{this};
+    /// Making it has the offer network fetch its video.
+    OfferNetworkAdapter offerAdapter{this};
 };

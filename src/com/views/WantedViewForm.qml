@@ -1,7 +1,9 @@
 import QtQuick
 import Zeva
 
-// UNBUILT
-Item {
+RowListView {
     required property WantedView view
+
+    model: view.moduleLayout
+    topMargin: Theme.gap
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "com/views/modules/arena/Podium.h"
 #include "com/views/modules/kit/Overlay.h"
 
-// UNBUILT
+/// Announces the winners of the season that has ended, once.
 class ArenaRewardsLayout : public Overlay
 {
     Q_OBJECT
@@ -10,5 +11,9 @@ class ArenaRewardsLayout : public Overlay
 public:
     using Overlay::Overlay;
 
-    void open(const CallResult & /*season*/) {}
+    FIELD(double, asNum, 1)
+    CHILD(Podium, podium)
+
+    void open(const CallResult &season);
+    Q_INVOKABLE void closeMe();
 };

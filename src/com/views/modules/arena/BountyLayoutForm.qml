@@ -1,7 +1,104 @@
 import QtQuick
+import QtQuick.Layouts
 import Zeva
 
-// UNBUILT
-Item {
+Dialog {
+    id: root
+
     required property BountyLayout view
+
+    closable: true
+    parchment: true
+    title: "Place a Bounty"
+
+    onClosed: view.closeMe()
+
+    RowLayout {
+        spacing: 8
+
+        Picture {
+            implicitHeight: 72
+            implicitWidth: 72
+            source: "assets/images/wanted.png"
+        }
+        ColumnLayout {
+            spacing: 2
+
+            StrokeText {
+                Layout.fillWidth: true
+                color: Theme.ink
+                outline: false
+                size: 16
+                text: root.view.enemyGladiator
+            }
+            Paragraph {
+                align: Qt.AlignLeft
+                size: Theme.body
+                text: "Name your price. It is paid to whoever strikes the killing blow."
+            }
+        }
+    }
+    Stake {
+        amount: root.view.coinsBetCnt
+        icon: "icon_gold"
+        less: root.view.decrease_coin
+        more: root.view.increase_coin
+        unit: "coins"
+    }
+    Stake {
+        amount: root.view.tokensBetCnt
+        icon: "icon_token"
+        less: root.view.decrease_tokens
+        more: root.view.increase_tokens
+        unit: "tokens"
+    }
+    CheckBox {
+        Layout.alignment: Qt.AlignHCenter
+        checked: root.view.hideBounty
+        color: Theme.ink
+        name: "Hide my name"
+        outline: false
+        text: "Hide my name (" + Format.amount(Model.bountyCost) + (Model.bountyCost === 1 ? " token)" : " tokens)")
+
+        onTapped: root.view.notiTggl()
+    }
+    ButtonRow {
+        DynamicSQForm {
+            height: 34
+            view: root.view.confirmBttn
+            width: 130
+        }
+    }
+
+    component Stake: RowLayout {
+        id: stake
+
+        property real amount
+        property alias icon: value.icon
+        required property StepButton less
+        required property StepButton more
+        property string unit
+
+        DynamicSQForm {
+            implicitWidth: 40
+            name: "Fewer " + stake.unit
+            view: stake.less
+        }
+        DynamicBGT {
+            Layout.fillWidth: true
+            implicitHeight: 30
+
+            IconValue {
+                id: value
+                anchors.centerIn: parent
+                size: 15
+                text: Format.amount(stake.amount)
+            }
+        }
+        DynamicSQForm {
+            implicitWidth: 40
+            name: "More " + stake.unit
+            view: stake.more
+        }
+    }
 }

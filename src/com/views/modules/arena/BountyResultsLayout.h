@@ -1,8 +1,9 @@
 #pragma once
 
+#include "com/utils/Shell.h"
 #include "com/views/modules/kit/Overlay.h"
 
-// UNBUILT
+/// Tells what a bounty paid the player.
 class BountyResultsLayout : public Overlay
 {
     Q_OBJECT
@@ -10,5 +11,13 @@ class BountyResultsLayout : public Overlay
 public:
     using Overlay::Overlay;
 
-    void open(double /*tokens*/, double /*coins*/) {}
+    FIELD(double, tkn)
+    FIELD(double, cns)
+
+    void open(double tokens, double coins)
+    {
+        tkn = tokens;
+        cns = coins;
+    }
+    Q_INVOKABLE void close() { shell().hideBountyResults(); }
 };

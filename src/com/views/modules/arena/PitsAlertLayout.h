@@ -2,7 +2,7 @@
 
 #include "com/views/modules/kit/Overlay.h"
 
-// UNBUILT
+/// Tells how a pit fight ended away from its result card.
 class PitsAlertLayout : public Overlay
 {
     Q_OBJECT
@@ -10,8 +10,16 @@ class PitsAlertLayout : public Overlay
 public:
     using Overlay::Overlay;
 
-    void open(const QString & /*kind*/, const QString & /*text*/, const QString & /*random*/,
-              const QString & /*rare*/, const QString & /*epic*/, const QString & /*fame*/)
-    {
-    }
+    FIELD(bool, isWin)
+    FIELD(QString, desc)
+    // What a win brought. An empty label is left out.
+    FIELD(QString, fLbl)
+    FIELD(QString, cLbl)
+    FIELD(QString, rLbl)
+    FIELD(QString, eLbl)
+
+    /// Any kind but "win" is a defeat.
+    void open(const QString &kind, const QString &text, const QString &random, const QString &rare,
+              const QString &epic, const QString &fame);
+    Q_INVOKABLE void closeMe();
 };

@@ -1,14 +1,69 @@
 #pragma once
 
+#include "com/utils/CallNode.h"
+#include "com/views/modules/kit/DynamicHEAD.h"
+#include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Overlay.h"
+#include "com/views/modules/kit/TextField.h"
 
-// UNBUILT
+#include <QColor>
+
+/// The profile of any gladiator, with all that the player can do to them.
 class ViewEnemyLayout : public Overlay
 {
     Q_OBJECT
     QML_VIEW
 public:
-    using Overlay::Overlay;
+    explicit ViewEnemyLayout(QObject *parent);
 
-    void open(const QString & /*name*/, bool /*hideAttack*/) {}
+    FIELD(QString, enemyGladiator)
+    /// Neither holds while the record is on its way.
+    FIELD(bool, isFilled)
+    FIELD(bool, isUnknown)
+
+    FIELD(QString, gladiatorname)
+    FIELD(QColor, nameColor)
+    FIELD(QString, lvlTxt)
+    /// What the Doctore makes of this gladiator, for a player whom he follows.
+    FIELD(QString, vicLbl)
+    CHILD(DynamicHEAD, head)
+    FIELD(QString, enemyLudus)
+    FIELD(QString, ludusLogo)
+
+    FIELD(double, _fame)
+    FIELD(double, _arenaRanking)
+    FIELD(double, _fightsWon)
+    FIELD(double, _fightsLost)
+    FIELD(double, _kills)
+    FIELD(double, _deaths)
+    FIELD(double, _duelsWon)
+    FIELD(double, _duelsLost)
+
+    CHILD(DynamicSQ, bttnAttack, "ATTACK", "red")
+    CHILD(DynamicSQ, bttnMark, "MARK")
+    CHILD(DynamicSQ, bttnLead, "LEAD")
+    CHILD(DynamicSQ, bttnPromote, "PROMOTE")
+    CHILD(DynamicSQ, bttnDemote, "DEMOTE", "red")
+    CHILD(DynamicSQ, bttnOust, "OUST", "red")
+    CHILD(TextField, commentField)
+    CHILD(DynamicSQ, bttnPost, "POST")
+
+    void open(const QString &name, bool hideAttack);
+    Q_INVOKABLE void viewLudus();
+    Q_INVOKABLE void closeMe();
+
+private:
+    void reload(const QString &name);
+    void fill(const CallResult &record);
+    void showCounters(const CallResult &record);
+    void showMark();
+    void attack();
+    void post();
+    void onPost(const CallResult &reply);
+    void updateMember(const QString &action);
+    void onMemberUpdated(const CallResult &reply);
+
+    /// Replaced at each opening, so that a late record never fills another's profile.
+    std::optional<CallNode> m_lookUp;
+    QPropertyNotifier m_followMarks;
 };

@@ -12,10 +12,12 @@ public:
     virtual void creationComplete() {}
 
 protected:
-    /// Shows the screen's tutorial, unless the player has closed it before.
-    void offerTutorial(const QString &screenKey, const QString &text)
+    /// Shows the screen's tutorial, unless the player has closed it before. True if it shows.
+    bool offerTutorial(const QString &screenKey, const QString &text)
     {
-        if (m.getGameData("zeva_" + screenKey) == u"0")
+        const bool isUnseen = m.getGameData("zeva_" + screenKey) == u"0";
+        if (isUnseen)
             shell().showTuts(screenKey, text);
+        return isUnseen;
     }
 };

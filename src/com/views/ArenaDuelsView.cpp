@@ -1,0 +1,87 @@
+#include "com/views/ArenaDuelsView.h"
+
+#include "com/views/modules/arena/ArenaDuelLayout.h"
+#include "com/views/modules/arena/ArenaTexts.h"
+#include "com/views/modules/arena/FightCard.h"
+#include "com/views/modules/arena/RewardsBarLayout.h"
+#include "com/views/modules/arena/SearchBarLayout.h"
+
+ArenaDuelsView::ArenaDuelsView(QObject *parent)
+    : Screen(parent)
+{
+    offerAdapter.serveSatchels();
+    listen(CustomEvent::INIT_COMBAT, this, &ArenaDuelsView::initCombat);
+    listen(CustomEvent::QUIT_COMBAT, this, &ArenaDuelsView::quitCombat);
+}
+
+void ArenaDuelsView::creationComplete()
+{
+    if (!offerTutorial("arena", arenaTexts::arenaTutorial) && !m.tribuneDefender->isEmpty())
+        initDuel(QString(m.tribuneDefender));
+    else
+        callSettings();
+}
+
+/// Once a visit. One that opens with a duel asks only when the rankings are about to show.
+void ArenaDuelsView::callSettings()
+{
+    if (std::exchange(m_hasAskedForRanks, true))
+        return;
+    CallNode &node = CallNode::fresh(this);
+    node.once(this, &ArenaDuelsView::onCallSettings);
+    node.sendCall(remote::getRanksAll);
+}
+
+void ArenaDuelsView::onCallSettings(const CallResult &reply)
+{
+    moduleLayout.add<ArenaDuelLayout>();
+    if (m.useArenaSearch)
+        moduleLayout.add<SearchBarLayout>();
+    moduleLayout.add<RewardsBarLayout>();
+    rankings.loadRanks(reply);
+}
+
+void ArenaDuelsView::initCombat(const CallResult &data)
+{
+    initDuel(data["defender"].text());
+}
+
+void ArenaDuelsView::initDuel(const QString &defender)
+{
+    if (CN.busy())
+        return;
+    if (m.currentEndurance > 0) {
+        CN.once(this, &ArenaDuelsView::onDuel);
+        CN.sendCall(remote::combatArena, m.gladiatorName, defender, m.getHash(), false, false,
+                    false);
+        m.tribuneDefender = "";
+    } else {
+        shell().showCustomize("endurance");
+        callSettings();
+    }
+}
+
+void ArenaDuelsView::onDuel(const CallResult &reply)
+{
+    const FightReport report(reply);
+    if (report.title == u"NODUEL") {
+        shell().showAlert("Rest Your Sword...",
+                          "You have defeated this one too recently, find another to fight.");
+        callSettings();
+        return;
+    }
+    showsResults = true;
+    moduleLayout2.clear();
+    moduleLayout2.add<ArenaDuelResultsLayout>(report);
+    m.updateGladiator(reply["GLADIATOR"], true);
+    if (report.isVictory())
+        shell().showRewards(arenaTexts::victoryReward);
+}
+
+void ArenaDuelsView::quitCombat()
+{
+    showsResults = false;
+    callSettings();
+}
+
+#include "moc_ArenaDuelsView.cpp"

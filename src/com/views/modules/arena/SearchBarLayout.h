@@ -1,0 +1,23 @@
+#pragma once
+
+#include "com/utils/CallNode.h"
+#include "com/views/modules/kit/TextField.h"
+
+/// Finds any gladiator by name.
+class SearchBarLayout : public Component
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    explicit SearchBarLayout(QObject *parent);
+
+    CHILD(TextField, searchfield)
+
+    Q_INVOKABLE void searchFor();
+
+private:
+    void onFocusChanged(bool hasFocus);
+    void onFound(const CallResult &record);
+
+    CallNode CN{this};
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "com/views/modules/arena/Podium.h"
+#include "com/views/modules/kit/RowList.h"
+
+/// The three best gladiators of one past season.
+class ArenaPastWinnersLayout : public Component
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    ArenaPastWinnersLayout(QObject *parent, int season);
+
+    FIELD(QString, ttl)
+    CHILD(Podium, podium)
+
+    void closeMe();
+};
+
+/// Shows the reply of getTributes, a panel for each season, in place of all that the list holds.
+void listTributes(RowList &list, const CallResult &reply);

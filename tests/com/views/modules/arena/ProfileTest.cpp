@@ -1,0 +1,143 @@
+#include "com/views/modules/arena/ArenaRewardsLayout.h"
+#include "com/views/modules/arena/ViewEnemyLayout.h"
+#include "support/GameTest.h"
+#include "support/Replies.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+struct Profile : GameTest
+{
+    Profile() { startAs(3); }
+    ViewEnemyLayout &profile() const { return overlay<ViewEnemyLayout>(); }
+    void show(const QString &name)
+    {
+        shell().showEnemy(name);
+        settle();
+    }
+};
+
+TEST_F(Profile, ActionsFollowWhoIsShown)
+{
+    model().lanista = "Boss";
+    model().ludusEldersArr = {"Boss", "Elder", player};
+    model().ludusMemberArr = {"Boss", "Elder", "Member", player};
+    const QMap<QString, QString> cases{{player, ""},
+                                       {"Boss", "ATTACK MARK"},
+                                       {"Elder", "ATTACK MARK LEAD DEMOTE"},
+                                       {"Member", "ATTACK MARK PROMOTE OUST"},
+                                       {"Tyr", "ATTACK MARK"}};
+    for (const auto &[name, expected] : cases.asKeyValueRange()) {
+        show(name);
+        QStringList offered;
+        for (const DynamicSQ *button : profile().findChildren<DynamicSQ *>()) {
+            if (button->visible && button != &profile().bttnPost)
+                offered.append(button->_bttnLabel);
+        }
+        EXPECT_EQ(offered.join(' '), expected) << name.toStdString();
+    }
+}
+
+TEST_F(Profile, ShowsTheRecordWithTheDoctoresOpinionAndTheMark)
+{
+    const CallResult record{
+        {"upd_name", "Tyr"}, {"upd_fame", "-40"}, {"upd_spec", "Victorinus knows Victorinus"}};
+    model().marksList = "A,B,C,D";
+    net.replyOnce("getGladiatorData_forge2", record);
+    show("Tyr");
+    EXPECT_EQ(profile().gladiatorname, "Tyr");
+    EXPECT_EQ(profile()._fame, 0);
+    EXPECT_EQ(profile().vicLbl, "");
+    EXPECT_FALSE(profile().bttnMark.enabled);
+
+    model().marksList = "A,B,C,Tyr";
+    model().followersList = QString("0:0,").repeated(21) + "22:1";
+    net.replyOnce("getGladiatorData_forge2", record.with("upd_title", "the Old"));
+    show("Tyr");
+    EXPECT_EQ(profile().gladiatorname, "Tyr, the Old");
+    EXPECT_EQ(profile().vicLbl, "'The Doctore knows Victorinus'");
+    EXPECT_TRUE(profile().bttnMark.enabled);
+    EXPECT_EQ(profile().nameColor, QColor(0xC20000));
+}
+
+TEST_F(Profile, ALateRecordIsDroppedAndAnUnknownNameSaysSo)
+{
+    shell().showEnemy("Tyr");
+    shell().showEnemy("Nobody");
+    net.deliverNext();
+    EXPECT_FALSE(profile().isFilled);
+    settle();
+    EXPECT_TRUE(shows("No gladiator of that name"));
+    tap("Close");
+    EXPECT_FALSE(profile().visible);
+}
+
+TEST_F(Profile, AnAttackOpensTheArenaOrFightsInTheOneThatIsOpen)
+{
+    show("Tyr");
+    tap("ATTACK");
+    ASSERT_EQ(screenName(), "ArenaDuelsView");
+    const EventDispatcher *arena = shell().activeScreen();
+    shell().hideRewards();
+    shell().hideLevelUp();
+    show(model().primus);
+    tap("ATTACK");
+    EXPECT_EQ(shell().activeScreen(), arena);
+    EXPECT_EQ(net.sent("combatArenaDuelsForge").value(1).value(1), *model().primus);
+}
+
+TEST_F(Profile, ARefusedPostKeepsItsText)
+{
+    show("Tyr");
+    fillIn("Tribune post", "Ave");
+    net.replyOnce("addTribunePost", failure());
+    tap("POST");
+    EXPECT_NE(alertTitle(), "");
+    shell().hideAlert();
+    tap("POST");
+    EXPECT_THAT(net.sent("addTribunePost").value(1), ElementsAre("Tyr", player, "chat", "Ave"));
+    EXPECT_EQ(profile().commentField.text, "");
+    EXPECT_FALSE(profile().bttnPost.enabled);
+}
+
+TEST_F(Profile, AnOfficerActionReopensTheProfileUnlessItIsRefused)
+{
+    const QString ludus = "Wolves of Capua";
+    server.create("Crixus", "Slave", 3);
+    for (const QString &name : {player, QString("Crixus")})
+        server.call("ludusJoin", {name, ludus});
+    server.editWorld([&](server::World &saved) { saved.ludi.edit(ludus).lanista = player; });
+    model().ludusMemberArr = {"Crixus"};
+    show("Crixus");
+
+    net.replyOnce("ludusUpdateMember", failure());
+    tap("PROMOTE");
+    EXPECT_NE(alertTitle(), "");
+    EXPECT_FALSE(model().reloadLudus);
+
+    shell().hideAlert();
+    tap("PROMOTE");
+    EXPECT_TRUE(profile().bttnDemote.visible);
+    tap("Close");
+    EXPECT_EQ(screenName(), "LudusView");
+}
+
+using SeasonWinners = GameTest;
+
+TEST_F(SeasonWinners, AreShownAtStartAndRemembered)
+{
+    enrol(3);
+    start();
+    auto &winners = overlay<ArenaRewardsLayout>();
+    ASSERT_TRUE(winners.visible);
+    EXPECT_EQ(model().getGameData("zeva_season_rewards"), "3");
+
+    winners.podium.second.view();
+    EXPECT_EQ(overlay<ViewEnemyLayout>().enemyGladiator, model().arenaSeason["PLACE"]["2"].text());
+    EXPECT_NE(winners.podium.second.name, "");
+    EXPECT_TRUE(winners.visible);
+}
+
+} // namespace

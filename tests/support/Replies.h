@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/FakeNetwork.h"
+
+// Made-up parts of replies.
+
+using Fields = std::initializer_list<std::pair<QString, amf::Value>>;
+
+/// Puts these fields into the COMBAT block of a reply.
+inline FakeNetwork::Rewrite withCombat(Fields fields)
+{
+    return [changes = QList(fields)](const CallResult &reply) {
+        CallResult combat = reply["COMBAT"];
+        for (const auto &[key, value] : changes)
+            combat = combat.with(key, value);
+        return reply.with("COMBAT", combat.value());
+    };
+}
+
+inline CallResult failure(const QString &reason = {})
+{
+    return {{"UPDATED", amf::Value::object({{"status", "FAILED"}, {"reason", reason}})}};
+}
+
+inline CallResult rankingRows(int count)
+{
+    amf::Table rows;
+    for (int i = 0; i < count; ++i)
+        rows.numbered.push_back(amf::Value::object(
+            {{"name", QString("Rival %1").arg(i)}, {"level", "3"}, {"clss", "Slave"}}));
+    return amf::Value(std::move(rows));
+}
