@@ -8,6 +8,8 @@
 class DesktopTest : public GameTest
 {
 public:
+    using GameTest::GameTest;
+
     /// Before the game starts: "android", "ios" or "none".
     void standIn(const QString &phoneName)
     {

@@ -45,18 +45,6 @@ bool isFlickable(const QQuickItem *item)
     return item->inherits("QQuickFlickable");
 }
 
-bool scrollBy(QQuickItem &list, qreal points)
-{
-    const auto value = [&list](const char *name) { return list.property(name).toReal(); };
-    const qreal top = value("originY") - value("topMargin");
-    const qreal bottom =
-        value("originY") + value("contentHeight") + value("bottomMargin") - list.height();
-    const qreal before = value("contentY");
-    const qreal after = std::clamp(before + points, top, std::max(top, bottom));
-    list.setProperty("contentY", after);
-    return std::abs(after - before) >= 1;
-}
-
 } // namespace
 
 Finger::Finger(QQuickWindow &window)
@@ -130,14 +118,32 @@ void Finger::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 bool Finger::scroll(qreal points)
 {
+    QQuickItem *found = list();
+    return found && scroll(*found, points);
+}
+
+bool Finger::scroll(QQuickItem &list, qreal points)
+{
+    const auto value = [&list](const char *name) { return list.property(name).toReal(); };
+    const qreal top = value("originY") - value("topMargin");
+    const qreal bottom =
+        value("originY") + value("contentHeight") + value("bottomMargin") - list.height();
+    const qreal before = value("contentY");
+    const qreal after = std::clamp(before + points, top, std::max(top, bottom));
+    list.setProperty("contentY", after);
+    return std::abs(after - before) >= 1;
+}
+
+QQuickItem *Finger::list()
+{
     frame();
     const QList<QQuickItem *> items = visibleItems();
-    const auto list = std::find_if(items.rbegin(), items.rend(), [this](const QQuickItem *item) {
+    const auto topmost = std::find_if(items.rbegin(), items.rend(), [this](const QQuickItem *item) {
         const bool isAtBothEnds =
             item->property("atYBeginning").toBool() && item->property("atYEnd").toBool();
         return isFlickable(item) && !isAtBothEnds && reaches(*item);
     });
-    return list != items.rend() && scrollBy(**list, points);
+    return topmost == items.rend() ? nullptr : *topmost;
 }
 
 QStringList Finger::texts()

@@ -24,6 +24,9 @@ public:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Scrolls the topmost list that can scroll. False when there is none, or it is at that end.
     bool scroll(qreal points);
+    /// That list, or null.
+    QQuickItem *list();
+    static bool scroll(QQuickItem &list, qreal points);
 
     /// All texts of visible items, also of those under an overlay.
     QStringList texts();

@@ -31,12 +31,13 @@ void failOnWarning(QtMsgType type, const QMessageLogContext &, const QString &me
 
 } // namespace
 
-GameTest::GameTest()
+GameTest::GameTest(QString saveFile)
     : clock(install<FakeClock>(world.clock))
     , store(install<MemoryStore>(world.store))
     , server(
-          ":memory:", [this] { return qint64(clock.seconds()); }, seed)
+          saveFile, [this] { return qint64(clock.seconds()); }, seed)
     , net(install<FakeNetwork>(world.remoting, server))
+    , m_saveFile(std::move(saveFile))
 {
     static bool isFirst = true;
     if (!std::exchange(isFirst, false))
@@ -94,6 +95,13 @@ void GameTest::arrange(const Arrangement &change)
     server.edit(player, change);
     m_app->updateAllStats();
     settle();
+}
+
+void GameTest::restartServer()
+{
+    std::destroy_at(&server);
+    std::construct_at(
+        &server, m_saveFile, [this] { return qint64(clock.seconds()); }, world.random.generate());
 }
 
 void GameTest::settle()

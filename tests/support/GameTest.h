@@ -22,7 +22,8 @@ public:
     using Arrangement = std::function<void(server::Gladiator &)>;
     static inline const QString player = "Maximus";
 
-    GameTest();
+    /// The server's world is in memory unless it is given a file.
+    explicit GameTest(QString saveFile = ":memory:");
     ~GameTest() override;
 
     /// Starts the game with whatever the store and the server hold.
@@ -35,6 +36,9 @@ public:
     void closeGreetings();
     /// Changes `player` on the server, and has the game refresh its state.
     void arrange(const Arrangement &change);
+
+    /// Drops the server, and starts another on its file.
+    void restartServer();
 
     /// Delivers replies, unless the network holds them, and deletes what was retired.
     void settle();
@@ -92,6 +96,7 @@ public:
     static inline bool allowMissingArt = false;
 
 private:
+    QString m_saveFile;
     std::unique_ptr<ZEVA> m_app;
     std::unique_ptr<GameWindow> m_window;
     std::optional<Finger> m_finger;

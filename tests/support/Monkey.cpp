@@ -1,0 +1,153 @@
+#include "support/Monkey.h"
+
+#include "shell/GameWindow.h"
+#include "shell/ZEVA.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int shortRound = 1500;
+
+const QStringList phrases{"1",
+                          "25",
+                          "999999999999",
+                          "Valerius",
+                          "Tyr",
+                          "ARENA",
+                          "Hail, friend!",
+                          "<b>x<img src='a'>",
+                          "a,b:c|d",
+                          QString(120, 'W'),
+                          "剣闘士",
+                          " "};
+
+int fromEnvironment(const char *name, int fallback)
+{
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+} // namespace
+
+Monkey::Monkey(const QString &saveFile)
+    : DesktopTest(saveFile)
+    , seed(fromEnvironment("ZEVA_SEED", 1))
+    , actions(fromEnvironment("ZEVA_ACTIONS", shortRound))
+    , m_howToReplay(__FILE__, __LINE__,
+                    QString("ZEVA_SEED=%1 ZEVA_ACTIONS=%2").arg(seed).arg(actions).toStdString())
+{
+    // Printed at once too, since a crash prints no trace.
+    std::printf("ZEVA_SEED=%u ZEVA_ACTIONS=%d\n", seed, actions);
+    std::fflush(stdout);
+    world.random.seed(seed);
+}
+
+void Monkey::startRich()
+{
+    enrol(12, [](server::Gladiator &gladiator) {
+        gladiator.tokens = 1000;
+        for (int id = 1; id <= 152; id += 3)
+            gladiator.cards[id] = {.duplicates = 9};
+    });
+    server.call("ludusCreate",
+                {player, "Monkeys", "Ook", 1, 0, 0, 0, 0, "stag", "fabric-red", "0", "1234567890"});
+    for (const char *applicant : {"Brutus2", "Cassius2"}) {
+        server.create(applicant, "Freeman", 10);
+        server.call("ludusJoinRequest", {applicant, "Monkeys"});
+    }
+    standIn(seed % 2 ? "android" : "ios");
+    start();
+    attach();
+    replenish();
+}
+
+void Monkey::replenish()
+{
+    if (!server.world().gladiators.find(model().gladiatorName))
+        return;
+    server.edit(model().gladiatorName, [](server::Gladiator &gladiator) {
+        gladiator.coins = 200'000;
+        gladiator.tokens = 1000;
+        gladiator.statPoints = 10;
+        gladiator.chests[server::Rarity::Common] = 2;
+        gladiator.fragments = {"red_1", "red_2", "blue_3"};
+        for (const QString &material : RuleTables::materialIds)
+            gladiator.materials[material] = 500;
+        for (server::Pool *energy : {&gladiator.vigor, &gladiator.willpower, &gladiator.endurance})
+            energy->fill();
+    });
+    app().updateAllStats();
+}
+
+void Monkey::act()
+{
+    if (chance(0.06)) {
+        pass(oneOf(std::array<Clock::Duration, 5>{1s, 4s, 11s, 45s, 200s}));
+    } else if (chance(0.01)) {
+        window().setWindowStates(Qt::WindowMinimized);
+        pass(5s);
+        window().setWindowStates(Qt::WindowNoState);
+        settle();
+    } else if (chance(0.1)) {
+        finger().scroll(chance(0.7) ? 280 : -280);
+    } else if (chance(0.02)) {
+        wander();
+    } else if (!tapSomething()) {
+        pass(2s);
+    }
+}
+
+// To any screen, those that no navigation opens included.
+void Monkey::wander()
+{
+    const ScreenEntry screen = oneOf(screens());
+    if (screen.bars == ScreenEntry::Bars::Shown && isFree())
+        app().goTo(screen.id);
+    settle();
+}
+
+bool Monkey::tapSomething()
+{
+    QList<QQuickItem *> targets = finger().targets();
+    targets.removeIf(
+        [this](const QQuickItem *target) { return taboo.contains(Finger::nameOf(*target)); });
+    if (targets.isEmpty())
+        return false;
+
+    // Of a few picks, the one tapped least so far: that digs deeper than plain chance does. The
+    // bars are the same on every screen.
+    const auto tapsOf = [this](const QQuickItem *target) -> int & {
+        const qreal y = target->mapToItem(window().stage(), {0, target->height() / 2}).y();
+        return m_taps[(y > 90 && y < 460 ? screenName() : QString()) + Finger::nameOf(*target)];
+    };
+    QQuickItem *target = oneOf(targets);
+    for (int picks = dice.bounded(6); picks > 0; --picks) {
+        QQuickItem *other = oneOf(targets);
+        if (const int taps = tapsOf(other); taps < tapsOf(target))
+            target = other;
+    }
+    ++tapsOf(target);
+
+    const bool isField = target->inherits("QQuickTextInput");
+    finger().press(*target);
+    if (chance(0.05))
+        pass(600ms);
+    finger().release();
+    if (isField) {
+        finger().pressKey(Qt::Key_A, Qt::ControlModifier);
+        finger().type(oneOf(phrases));
+        if (chance(0.5))
+            finger().pressKey(Qt::Key_Return);
+    }
+    // Now and then the next tap comes before anything else can happen.
+    if (chance(0.9))
+        pass(250ms);
+    return true;
+}
+
+bool Monkey::isFree()
+{
+    return std::ranges::any_of(finger().targets(), [](const QQuickItem *target) {
+        return Finger::nameOf(*target) == u"TASKS";
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/DesktopTest.h"
+
+#include <QHash>
+
+/// Plays the real window at random. ZEVA_SEED and ZEVA_ACTIONS choose the run, and a failure
+/// prints the two.
+class Monkey : public DesktopTest
+{
+public:
+    explicit Monkey(const QString &saveFile = ":memory:");
+
+    /// Starts the game as a rich gladiator who leads a ludus, so that most doors are open.
+    void startRich();
+    /// Puts back what the monkey has spent.
+    void replenish();
+
+    /// A tap, some typing, a scroll, passing time, a spell in the background, or another screen.
+    void act();
+    /// False when there is nothing to tap.
+    bool tapSomething();
+    /// Whether nothing covers the game and the tab bar takes taps.
+    bool isFree();
+
+    bool chance(double probability) { return dice.generateDouble() < probability; }
+    template <class List>
+    auto oneOf(const List &list)
+    {
+        return list[dice.bounded(int(std::size(list)))];
+    }
+
+    const quint32 seed;
+    const int actions;
+    QRandomGenerator dice{seed};
+    /// Names of buttons that are never tapped.
+    QStringList taboo;
+
+private:
+    void wander();
+
+    testing::ScopedTrace m_howToReplay;
+    QHash<QString, int> m_taps;
+};
