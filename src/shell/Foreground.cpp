@@ -74,6 +74,11 @@ bool Foreground::resumeFromPause(const QStringList &pauses)
 
 void Foreground::returnHome()
 {
+    // A garbled record can empty the name, and the Welcome screen would then erase the stored one.
+    if (const QString stored = m.getGameData("zevacharacter");
+        m.gladiatorName->isEmpty() && stored != u"0" && stored != platform().config.resetMarker)
+        m.gladiatorName = stored;
+
     if (m.gladiatorName->isEmpty()) {
         m_app.goTo(ScreenId::WelcomeView);
         return;

@@ -10,8 +10,11 @@ bool isCompleteLoad(const CallResult &reply)
 {
     if (!reply["TIMER"].present() || !reply["GLADIATOR"].value().table())
         return false;
-    return reply["GLADIATOR"]["upd_name"].text().isEmpty()
-           || (reply["DAILY"].present() && reply["GAMEUPDATES"].row(0).present());
+    // Only a record without any name says that the gladiator is gone; an empty one is garbled.
+    const CallResult name = reply["GLADIATOR"]["upd_name"];
+    return name.isNull()
+           || (!name.text().isEmpty() && reply["DAILY"].present()
+               && reply["GAMEUPDATES"].row(0).present());
 }
 
 } // namespace
