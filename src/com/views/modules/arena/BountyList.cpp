@@ -13,7 +13,7 @@ BountyPlayerLayout::BountyPlayerLayout(QObject *parent, const BountyRecord &reco
 {
     const bool isPlayer = record.name == *m.gladiatorName;
     canAttack = !isPlayer;
-    payee = (record.hidden ? "Someone" : record.payee) + " placed a bounty for:";
+    payee = record.hidden ? "Someone placed a bounty for:" : record.payee + " placed a bounty for:";
     bounty = record.amount();
     bountyIcon = toNumber(record.coins) > 0 ? "icon_gold" : "icon_token";
     head.myS = headScale;
