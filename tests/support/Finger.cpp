@@ -32,7 +32,9 @@ QQuickItem *takerAt(QQuickItem &item, QPointF scenePoint)
         if (QQuickItem *taker = takerAt(**child, scenePoint))
             return taker;
     }
-    return isInside && item.acceptedMouseButtons() ? &item : nullptr;
+    // A MouseArea has an `enabled` of its own.
+    return isInside && item.acceptedMouseButtons() && item.property("enabled").toBool() ? &item
+                                                                                        : nullptr;
 }
 
 QPoint centreOf(const QQuickItem &item)

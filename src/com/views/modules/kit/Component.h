@@ -16,6 +16,12 @@ public:
     FIELD(bool, visible, true)
     FIELD(bool, enabled, true)
 
+signals:
+    /// It is about to be deleted, and its members are still whole.
+    void leaving();
+
 protected:
+    bool event(QEvent *event) override;
+
     Model &m = Model::instance();
 };

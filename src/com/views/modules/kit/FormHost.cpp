@@ -75,8 +75,8 @@ void FormHost::build()
     layout.setInitialProperties(m_form, {{"view", QVariant::fromValue(m_view.data())}});
     passSizeOn();
     layout.completeCreate();
-    // Lists delete their delegates late, so the rows of a list in a list could outlive their views.
-    connect(m_view, &QObject::destroyed, m_form, [form = m_form.data()] { delete form; });
+    // Lists delete their delegates late, and a layout must not outlive the object that it shows.
+    connect(m_view, &Component::leaving, m_form, [form = m_form.data()] { delete form; });
 
     const auto takeSize = [this] {
         setImplicitSize(m_form->implicitWidth(), m_form->implicitHeight());
@@ -93,19 +93,8 @@ void FormHost::dropForm()
         return;
     form->disconnect(this);
     form->setParentItem(nullptr);
-    dropFormsIn(*form);
     // The tap that replaces a layout is often still being handled inside it.
     form->deleteLater();
-}
-
-// A list deletes its rows a turn after itself, by when the objects that they show may be gone.
-void FormHost::dropFormsIn(const QQuickItem &item)
-{
-    for (QQuickItem *child : item.childItems()) {
-        if (auto *host = qobject_cast<FormHost *>(child))
-            host->dropForm();
-        dropFormsIn(*child);
-    }
 }
 
 void FormHost::passSizeOn()

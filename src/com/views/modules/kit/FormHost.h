@@ -29,7 +29,6 @@ protected:
 private:
     void build();
     void dropForm();
-    static void dropFormsIn(const QQuickItem &item);
     void passSizeOn();
 
     QPointer<Component> m_view;
