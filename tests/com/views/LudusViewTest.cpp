@@ -43,6 +43,23 @@ TEST_F(OwnLudus, IsFoundedWithWhatTheFormHolds)
     EXPECT_FALSE(view().createBttn.visible);
 }
 
+TEST_F(OwnLudus, ItsCrestAndOfficerActionsComeWithoutAReload)
+{
+    startAs(5);
+    server.call("ludusJoin", {player, wolves});
+    server.create("Novus", "Freeman", 5);
+    server.call("ludusJoin", {"Novus", wolves});
+    editLudus(lead);
+    model().ludus = wolves;
+    open<LudusView>();
+
+    EXPECT_EQ(*model().ludusLogo, *panel().card.ludusLogo);
+    EXPECT_EQ(model().lanista, player);
+    tap("View Novus");
+    tap("PROMOTE");
+    EXPECT_TRUE(model().chkLudusElders("Novus"));
+}
+
 TEST_F(OwnLudus, ARefusedFoundingSaysWhyAndKeepsTheForm)
 {
     startAs(5, [](server::Gladiator &gladiator) { gladiator.tokens = 50; });

@@ -25,7 +25,7 @@ void LudusViewLayout::onLudus(const CallResult &reply)
         return;
     const LudusDetailsRecord ludus(reply.row(0));
     const bool isOfficer = ludus.roleOf(m.gladiatorName) != LudusRole::Member;
-    storeInModel(ludus);
+    storeInModel(ludus, reply["MEMBERS"]);
     card.show(ludus, ludus.hallLevel());
     card.recruitmentTxt = Model::recruitMethodArr.value(ludus.recruitment);
     card.showBuildings(ludus, buildings::ids,
@@ -36,8 +36,16 @@ void LudusViewLayout::onLudus(const CallResult &reply)
     isLoaded = true;
 }
 
-void LudusViewLayout::storeInModel(const LudusDetailsRecord &ludus)
+void LudusViewLayout::storeInModel(const LudusDetailsRecord &ludus, const CallResult &members)
 {
+    // The replies to founding and joining do not describe the ludus, so this is the first news.
+    m.lanista = ludus.lanista;
+    m.ludusEldersArr = ludus.members_officers;
+    QStringList names;
+    for (const CallResult &row : members.rows())
+        names.append(LudusMemberRecord(row).name);
+    m.ludusMemberArr = names;
+    shell().updateLogo(ludus.crest());
     m.ludusLvl = ludus.hallLevel();
     for (const auto &[material, amount] : ludus.stockpile.asKeyValueRange()) {
         if (Field<double> *stock = m.ludusStock(material))
