@@ -71,11 +71,7 @@ public:
     {
         stormy = false;
         pass(40s);
-        for (int taps = 0; taps < 400 && !isFree(); ++taps) {
-            if (!tapSomething())
-                pass(2s);
-        }
-        if (!isFree()) {
+        if (!breakFree()) {
             shoot("stuck");
             FAIL() << "stuck on " << screenName().toStdString() << "; see build/shots/stuck.png";
         }

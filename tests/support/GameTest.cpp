@@ -192,8 +192,11 @@ bool GameTest::shows(const QString &text)
 
 void GameTest::shoot(const QString &name)
 {
-    finger().frame();
-    pass(animationTime);
+    // Twice, since an animation in a row that the frame has only just built starts late.
+    for (int round = 0; round < 2; ++round) {
+        finger().frame();
+        pass(animationTime);
+    }
     const QDir folder(SOURCE_DIR "build/shots");
     EXPECT_TRUE(folder.mkpath(".") && window().grabWindow().save(folder.filePath(name + ".png")));
 }

@@ -151,3 +151,20 @@ bool Monkey::isFree()
         return Finger::nameOf(*target) == u"TASKS";
     });
 }
+
+bool Monkey::breakFree()
+{
+    static const QStringList waysOut{"close", "ok", "collect", "cancel", "later"};
+    const auto isWayOut = [](const QQuickItem *target) {
+        return waysOut.contains(Finger::nameOf(*target).toLower());
+    };
+    constexpr int patience = 400;
+    for (int tries = 0; tries < patience && !isFree(); ++tries) {
+        const QList<QQuickItem *> targets = finger().targets();
+        if (const auto way = std::ranges::find_if(targets, isWayOut); way != targets.end())
+            tap(Finger::nameOf(**way));
+        else if (!tapSomething())
+            pass(2s);
+    }
+    return isFree();
+}

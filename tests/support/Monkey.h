@@ -22,6 +22,8 @@ public:
     bool tapSomething();
     /// Whether nothing covers the game and the tab bar takes taps.
     bool isFree();
+    /// Closes whatever is open, as a player would. False when that cannot be done.
+    bool breakFree();
 
     bool chance(double probability) { return dice.generateDouble() < probability; }
     template <class List>

@@ -142,7 +142,7 @@ def alcove():
         plain(rect(0, 270, 320, 7, INK, opacity=.22), ellipse(160, 302, 110, 30, "url(#light)")),
         ripples(284, 368, 36, "#7c5732"),
         *(column(x, 276, 160, 16, stone, 1) for x in (64, 256)), torch(26, 112, 1.4),
-        torch(294, 112, 1.4), props.weapon_rack(22, 284, 2.4), props.barrel(298, 286, 3)]
+        torch(294, 112, 1.4)]
 
 
 def pictures():
