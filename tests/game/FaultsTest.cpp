@@ -1,10 +1,8 @@
+#include "game/Garbler.h"
 #include "shell/ZEVA.h"
-#include "support/Monkey.h"
 
 #include <QSet>
 #include <QTemporaryDir>
-
-using amf::Value;
 
 namespace {
 
@@ -123,89 +121,25 @@ TEST_F(BadNetwork, LosesNothingRepeatsNothingAndLeavesNobodyStuck)
     std::printf("%d resends, %d packs paid for\n", resends, packsPaid);
 }
 
-/// Plays while replies come with blocks and fields missing, empty, mistyped, huge or hostile.
-class BadReplies : public Monkey
+/// Plays while replies come spoilt.
+class BadReplies : public Garbler
 {
 public:
-    Value garbage()
-    {
-        const Value kinds[] = {
-            {},
-            "",
-            " ",
-            "-1",
-            "0",
-            "0.5",
-            "NaN",
-            "Infinity",
-            "1e308",
-            "-1e308",
-            "99999999999",
-            "2000000000",
-            1e300,
-            qQNaN(),
-            true,
-            "FAILED",
-            "OK",
-            "../../etc/passwd",
-            ":::,,,|||___ > ",
-            "1:2,3",
-            "<img src='http://localhost:1/'><font color=",
-            QString(20'000, 'W'),
-            QString("1:1:1,").repeated(3000),
-            Value::array({}),
-            Value::array({{}, "x", Value::array({})}),
-            Value::object({{"7", Value::object({})}}),
-        };
-        return oneOf(kinds);
-    }
-
-    Value garbled(const Value &value, double rate)
-    {
-        if (!value.table())
-            return garbage();
-        amf::Table table = *value.table();
-        const auto spoil = [&](Value &entry) {
-            if (chance(rate))
-                entry = garbage();
-            else if (entry.table())
-                entry = garbled(entry, rate);
-        };
-        for (Value &entry : table.numbered)
-            spoil(entry);
-        for (auto &[name, entry] : table.named) {
-            const Value before = entry;
-            spoil(entry);
-            // A record without a name is the one reply that may make the game forget its gladiator.
-            if (name == u"GLADIATOR" && entry.table() && entry["upd_name"].isNull())
-                entry = before;
-        }
-        return table;
-    }
-
-    void carry(amf::Request request, FakeNetwork::Delivery delivery)
+    void carry(const amf::Request &request, FakeNetwork::Delivery delivery)
     {
         delivery.reply = net.ask(request);
-        // Every kind of reply is spoilt the first time that it comes, and often after that.
-        if (hostile && !delivery.reply.fault
-            && (!spoilt.contains(request.operation) || chance(0.4))) {
-            spoilt.insert(request.operation);
-            delivery.reply.result =
-                chance(0.1) ? garbage()
-                            : garbled(delivery.reply.result, oneOf(std::array{0.02, 0.1, 0.4}));
-        }
+        if (hostile && !delivery.reply.fault && chance(0.4))
+            delivery.reply.result = spoil(delivery.reply.result);
         net.pending.push_back(delivery);
     }
 
     bool hostile = true;
-    QSet<QString> spoilt;
 };
 
 TEST_F(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
 {
-    allowMissingArt = true;
     startRich();
-    taboo = QStringList{"Rebirth"};
+    taboo = QStringList{"REBIRTH"};
     net.route = std::bind_front(&BadReplies::carry, this);
 
     constexpr int actionsBetweenLoads = 50;
@@ -226,9 +160,6 @@ TEST_F(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
         hostile = true;
         net.requests.clear();
     }
-    QStringList kinds = spoilt.values();
-    kinds.sort();
-    std::printf("%d kinds of reply spoilt: %s\n", int(kinds.size()), qPrintable(kinds.join(' ')));
 }
 
 } // namespace

@@ -51,10 +51,16 @@ void Monkey::startRich()
     });
     server.call("ludusCreate",
                 {player, "Monkeys", "Ook", 1, 0, 0, 0, 0, "stag", "fabric-red", "0", "1234567890"});
-    for (const char *applicant : {"Brutus2", "Cassius2"}) {
-        server.create(applicant, "Freeman", 10);
-        server.call("ludusJoinRequest", {applicant, "Monkeys"});
-    }
+    server.create("Brutus2", "Freeman", 10);
+    server.create("Cassius2", "Amazon", 10);
+    server.call("ludusJoinRequest", {"Cassius2", "Monkeys"});
+    server.editWorld([](server::World &realm) {
+        server::Ludus &ludus = realm.ludi.edit("Monkeys");
+        for (const QString &material : RuleTables::materialIds)
+            ludus.stock[material] = 5000;
+        ludus.members.append("Brutus2");
+        realm.gladiators.edit("Brutus2").ludus = ludus.name;
+    });
     standIn(seed % 2 ? "android" : "ios");
     start();
     attach();

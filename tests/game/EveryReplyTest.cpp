@@ -1,0 +1,223 @@
+// Chance alone seldom reaches the rarer replies, so here is the way to each kind that is read.
+
+#include "com/views/FollowersView.h"
+#include "com/views/modules/progress/TitleDisplayLayout.h"
+#include "game/Garbler.h"
+#include "shell/Overlays.h"
+#include "shell/ZEVA.h"
+#include "support/Replies.h"
+
+namespace {
+
+constexpr int rounds = 6;
+constexpr int actionsAfterwards = 6;
+
+struct Errand
+{
+    const char *procedure;
+    /// "@Screen" opens a screen, "field=text" types, "!name" arranges, and anything else is tapped.
+    QStringList steps;
+};
+
+const Errand errands[] = {
+    {"getGladiatorInit_forge2", {"!load"}},
+    {"getZevaData", {"!load"}},
+    {"createGladiator_2", {"!named", "Your name=Maximus", "CONTINUE"}},
+    {"checkGladiatorStats_forge", {"!refresh"}},
+    {"forgeLevelUp", {"!experienced"}},
+    {"loadFAQs", {"!stale", "@FaqView"}},
+    {"sendLog", {"Version", "Version", "Version", "SEND"}},
+    {"updateAvatar", {"!editor", "DONE"}},
+    {"getTasks_2", {"!stale", "@TaskView"}},
+    {"completeTask_2", {"@TaskView", "DO TASK"}},
+    {"recruitFollower", {"@FollowersView", "Attract Slaves"}},
+    {"disbandFollower", {"@FollowersView", "Attract Slaves", "Disown Slaves", "CONFIRM"}},
+    {"getSkills", {"@GladiatorView"}},
+    {"updateSkillPts", {"@GladiatorView", "Skill Tree", "Heavy Hand", "Add a point", "CONFIRM"}},
+    {"updateSkills", {"@GladiatorView", "Stats", "Increase Vigor", "CONFIRM"}},
+    {"setNewTitle", {"!titles", "Titles", "Show No Title"}},
+    {"cleanseGladiator", {"!wounded", "@BathsView", "CLEANSE"}},
+    {"combatArenaDuelsForge", {"@ArenaDuelsView", "Attack"}},
+    {"combatArenaDuelsForge", {"@ArenaView", "Attack"}},
+    {"combatPitsDuelForge", {"@PitsView", "Attack"}},
+    {"getRanksAll", {"@ArenaDuelsView"}},
+    {"getRanksLazy", {"@ArenaDuelsView", "!scroll"}},
+    {"getBounty", {"@WantedView"}},
+    {"addBounty", {"!Tyr", "MARK", "More coins", "PLACE BOUNTY"}},
+    {"getGladiatorData_forge2", {"!Tyr"}},
+    {"addTribunePost", {"!Tyr", "Tribune post=Ave", "POST"}},
+    {"forgeItem", {"@ArmoryCardView", "Wooden Gladius", "Forge Damage"}},
+    {"forgeEquipItem", {"@ArsenalCardView", "Main Hand", "Tower Shield"}},
+    {"ludusGet_2", {"@LudusView"}},
+    {"ludusFind", {"!alone", "@LudusView"}},
+    {"ludusCreate",
+     {"!alone", "@LudusView", "Create", "Name your ludus=Red Sand",
+      "Tell Rome what it stands for=We bleed", "FOUND LUDUS"}},
+    {"ludusJoin", {"!alone", "@LudusView", "JOIN LUDUS"}},
+    {"ludusJoinRequest", {"!alone", "@LudusView", "REQUEST INVITE"}},
+    {"ludusQuit", {"@LudusView", "QUIT", "CONFIRM"}},
+    {"ludusUpdate", {"@LudusView", "EDIT", "SAVE"}},
+    {"ludusUpdateMember", {"@LudusView", "View Brutus2", "PROMOTE"}},
+    {"ludusProcessRequest", {"@LudusView", "Tribune", "ACCEPT"}},
+    {"ludusBuild", {"@LudusView", "Main Hall", "BUILD"}},
+    {"ludusDonate", {"!iron", "plus", "DONATE"}},
+    {"ludusTribune", {"@LudusView", "Tribune"}},
+    {"ludusPost", {"@LudusView", "Tribune", "Write to your ludus=Ave", "POST"}},
+    {"updateTribune", {"@TribuneView"}},
+    {"chatMessages", {"CHAT"}},
+    {"chatUpdate", {"CHAT", "Say something to all of Rome=Ave", "POST"}},
+    {"chatHeartbeat", {"!wait"}},
+    {"buyTokens_2", {"@PrayView", "75 tokens", "Buy"}},
+    {"forgeBuyOffer2", {"@PrayView", "BUNDLE"}},
+    {"forgeBuyOffer2", {"@PrayView", "OPEN", "OPEN ONE"}},
+    {"forgeBuyOffer2", {"@PrayView", "OPEN", "OPEN ALL"}},
+    {"forgeChestRewards", {"!satchels"}},
+    {"forgeRewardsUpdate", {"!satchels", "Satchel 1", "Satchel 2", "COLLECT"}},
+    {"usePromo", {"@PrayView", "Promo code=ARENA", "REDEEM"}},
+    {"conscript", {"@PrayView", "red map", "CONSCRIPT"}},
+    {"sellBack", {"!find", "!sellBack"}},
+    {"exchangeItem", {"!find", "!exchange"}},
+    {"resetSkills", {"@PrayView", "RESET", "CONFIRM"}},
+    {"changeCoffers", {"@CoffersView", "DEPOSIT"}},
+    {"getTributes", {"@ArenaView", "Tribute"}},
+    {"setArena", {"!stale", "@ArenaView"}},
+    {"setArenaTutorial", {"!stale", "!tutorial", "@ArenaView"}},
+    {"showMercy", {"!missio", "@ArenaView", "Attack", "!uncover", "SPARE"}},
+    {"getEquipment_3", {"!stale", "@ArsenalView"}},
+    {"buyItem", {"@ArmoryView", "Buy Light Leather Bracers"}},
+    {"sellItem", {"@ArsenalView", "Head", "Sell Light Leather Cap", "CONFIRM"}},
+};
+
+class EveryReply : public Garbler, public testing::WithParamInterface<int>
+{
+public:
+    void take(const QString &step)
+    {
+        if (step.startsWith('@'))
+            open(step.mid(1));
+        else if (step.startsWith('!'))
+            m_arrangements.at(step.mid(1))();
+        else if (step.contains('='))
+            fillIn(step.section('=', 0, 0), step.section('=', 1));
+        else
+            tap(step);
+        pass(300ms);
+    }
+
+    /// Puts the server and the game back as they were before the first round.
+    void reset()
+    {
+        if (!m_before)
+            m_before = server.world();
+        server.editWorld([this](server::World &now) {
+            for (const server::Gladiator *gladiator : m_before->gladiators.all())
+                now.gladiators.put(*gladiator);
+            now.ludi.remove("Red Sand");
+            for (const server::Ludus *ludus : m_before->ludi.all())
+                now.ludi.put(*ludus);
+        });
+        model().gladiatorName = store.values["zevacharacter"] = player;
+        pass(6s);
+        uncover();
+        app().loadGladiator();
+        settle();
+        uncover();
+        open("HomeView");
+        ASSERT_TRUE(breakFree());
+        pass(300ms);
+    }
+
+private:
+    void uncover()
+    {
+        for (QObject *layer : app().stack.layers())
+            app().stack.hide(*static_cast<Overlay *>(static_cast<OverlayLayer *>(layer)->view));
+    }
+
+    std::optional<server::World> m_before;
+    const std::map<QString, std::function<void()>> m_arrangements{
+        {"load", [this] { app().loadGladiator(); }},
+        {"refresh", [this] { app().updateAllStats(); }},
+        {"wait", [this] { pass(15s); }},
+        {"uncover", [this] { uncover(); }},
+        {"Tyr", [] { shell().showEnemy("Tyr"); }},
+        {"iron", [] { shell().showMat("iron"); }},
+        {"satchels", [] { shell().showRewards({}, "theatre"); }},
+        {"stale",
+         [] {
+             model().updateFaqs = model().updateTasks = model().updateArena =
+                 model().updateArsenal = true;
+         }},
+        {"scroll",
+         [this] {
+             while (finger().scroll(2000))
+                 settle();
+         }},
+        {"tutorial", [] { model().tutorialOverride = "arena"; }},
+        {"find",
+         [this] {
+             arrange([](server::Gladiator &gladiator) {
+                 gladiator.lastFind = {.card = 1, .copies = 1};
+             });
+             shell().showUA(model().armoryObj.row(0));
+         }},
+        {"sellBack", [this] { overlay<UALayout>().sellMe(); }},
+        {"exchange", [this] { overlay<UALayout>().exchangeMe(); }},
+        {"named",
+         [this] {
+             model().holdNameForRebirth = player;
+             open("NameSelectionView");
+         }},
+        {"editor",
+         [this] {
+             shell().showAvatar();
+             overlay<AvatarLayout>().selectGender("m");
+         }},
+        {"titles", [this] { open<FollowersView>().moduleLayout.insert<TitleDisplayLayout>(0); }},
+        {"experienced",
+         [this] { arrange([](server::Gladiator &gladiator) { gladiator.experience *= 2; }); }},
+        {"wounded",
+         [this] { arrange([](server::Gladiator &gladiator) { gladiator.vigor.value = 9; }); }},
+        {"alone",
+         [this] {
+             server.call("ludusQuit", {player, "Monkeys"});
+             app().updateAllStats();
+         }},
+        {"missio",
+         [this] {
+             arrange([](server::Gladiator &gladiator) { gladiator.stats = {5000, 200, 5000}; });
+             net.rewriteOnce("combatArenaDuelsForge",
+                             withCombat({{"attacker_results", "MISSIO"}, {"reward", ""}}));
+         }},
+    };
+};
+
+TEST_P(EveryReply, CanComeSpoilt)
+{
+    const Errand &errand = errands[GetParam()];
+    startRich();
+    taboo = QStringList{"REBIRTH"};
+
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        reset();
+        bool spoilt = false;
+        net.rewriteOnce(errand.procedure, [&](const CallResult &reply) {
+            spoilt = true;
+            return spoil(reply.value());
+        });
+        for (auto step = errand.steps.begin(); step != errand.steps.end() && !spoilt; ++step)
+            take(*step);
+        ASSERT_TRUE(spoilt) << "the steps did not lead to the call";
+        ASSERT_EQ(store.values["zevacharacter"], player);
+        for (int action = 0; action < actionsAfterwards; ++action)
+            tapSomething();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryReply, testing::Range(0, int(std::size(errands))),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return errands[info.param].procedure
+                                    + ('_' + std::to_string(info.param));
+                         });
+
+} // namespace
