@@ -67,6 +67,18 @@ void TokenShelf::buyTokens(const QString &key)
     }
 }
 
+void TokenShelf::onInventoryLoaded(const QList<Purchase> &owned)
+{
+    shell().log(">>>>> ANDROID ITEMS FOUND");
+    for (const Purchase &purchase : owned)
+        shell().log(">>>>> ANDROID ITEM: " + purchase.productId);
+}
+
+void TokenShelf::onInventoryFailed(const QString & /*errorId*/, const QString &text)
+{
+    shell().log(">>>>> ANDROID ITEMS FAILED: " + text);
+}
+
 bool TokenShelf::openIosStore()
 {
     IosStore *store = platform().iosStore.get();

@@ -36,6 +36,11 @@ public:
     void open();
     void buyTokens(const QString &key);
 
+    /// These log the store's answer about what the player owns. The shelf never asks, and so does
+    /// not connect them: `OwnedPacks` does the asking, at the start.
+    static void onInventoryLoaded(const QList<Purchase> &owned);
+    static void onInventoryFailed(const QString &errorId, const QString &text);
+
 private:
     /// False when purchases are switched off on the device.
     bool openIosStore();

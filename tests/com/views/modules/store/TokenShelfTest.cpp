@@ -56,6 +56,19 @@ TEST_F(Packs, OnAndroidNeedBillingToHaveStartedAndToKnowSome)
     EXPECT_TRUE(shows("$4.99"));
 }
 
+TEST_F(Packs, TheShelfLogsWhatIsOwnedOnlyWhenItIsTold)
+{
+    enter(FakePhone::Android);
+    emit world.androidBilling->inventoryLoaded({});
+    EXPECT_EQ(logged("ANDROID ITEMS FOUND"), 0);
+
+    TokenShelf::onInventoryLoaded({{.productId = androidPack}});
+    TokenShelf::onInventoryFailed("7", "down");
+    EXPECT_EQ(logged("ANDROID ITEMS FOUND"), 1);
+    EXPECT_EQ(logged("ANDROID ITEM: " + androidPack), 1);
+    EXPECT_EQ(logged("ANDROID ITEMS FAILED: down"), 1);
+}
+
 TEST_F(Packs, OnIosTheSmallestIsSoldWithoutItsDetailsAndPurchasesMayBeSwitchedOff)
 {
     phone.iosPurchasesAvailable = false;
