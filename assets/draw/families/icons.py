@@ -2,11 +2,10 @@
 
 from symbols import arms, body, riches
 from symbols.pen import WHITE, burst, oval, put, rod, solid
-from palette import BLUE, COPPER, CRIMSON, GOLD, GREEN, INK, IRON, PURPLE, STEEL, Tones
+from palette import BLUE, COPPER, CRIMSON, GOLD, GREEN, INK, IRON, PURPLE, STEEL
 from svg import circle, line, picture, placed, shape
 
 BOLD = 5.5
-UNLIT = Tones("#7a6a58", "#5f5142", "#463a2e")
 ROMAN = ("M50 33V63", "M41 33V63M59 33V63", "M35 33V61M50 33V63M65 33V61",
          "M32 34V60M45 34L56 61L68 34")
 ARABIC = ("M44 55L52 49V77", "M41 55C42 45 60 46 59 56Q58 63 41 76H60",
@@ -65,11 +64,6 @@ def roundel():
     return solid(oval(50, 50, 46), COPPER) + solid(oval(50, 50, 36), BLUE)
 
 
-def sale():
-    return (solid(burst(12, 47, 39), CRIMSON) + line("M63 30L37 70", WHITE, 7)
-            + line(oval(35, 38, 7) + oval(65, 62, 7), WHITE, 5.5))
-
-
 def banking(tones, turn):
     return bold(riches.purse(), 40, 52, 0.86) + bold(riches.pointer(tones), 74, 32, 0.56, turn)
 
@@ -109,10 +103,8 @@ def pictures():
         "weight": weight(),
         "skull": body.skull(),
         "star_on": riches.star(),
-        "star_off": riches.star(UNLIT),
         "anvil": arms.anvil(),
         "members": members(),
-        "sale": sale(),
         "deposit": banking(body.ENERGY, 180),
         "withdraw": banking(body.FIRE, 0),
         "exchange": exchange(),

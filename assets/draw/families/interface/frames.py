@@ -148,11 +148,6 @@ def meter(tones):
                                 rect(1.5, 1, 13, 1.8, tones.light, .9)))
 
 
-def chat_bubble():
-    return picture(32, 20, shape("M7 .6H27Q31.4 .6 31.4 5V15Q31.4 19.4 27 19.4H.8Q3 18 3 15V5"
-                                 "Q3 .6 7 .6Z", PARCHMENT.light), outline=1)
-
-
 def divider():
     return picture(64, 4, patch("M0 2.4L14 1.8H50L64 2.4L50 3.4H14Z", INK, opacity=.6),
                    patch("M0 1.8L14 1H50L64 1.8L50 2.4H14Z", BRONZE.base))
@@ -184,7 +179,6 @@ def pictures():
     yield "scrollBase_tiny", tab(Tones("#7d5535", "#60402a", "#462c1a"),
                                  Tones("#c2a16b", "#977444", "#654a26"))
     yield "scrollBase_tiny_selected", tab(Tones("#ec6448", "#c42e24", "#921a19"), GOLD)
-    yield "chat_bubble", chat_bubble()
     yield "portrait_frame", portrait_frame()
     yield "icon_templatebase", skill_frame()
     yield "line", divider()

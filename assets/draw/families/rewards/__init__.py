@@ -42,7 +42,6 @@ def pictures():
         "chest_pile": containers.chest_pile(),
         "crate": containers.crate(),
         "unearthed_crate": containers.unearthed_crate(),
-        "sparkle": riches.sparkle(colour=GOLD.light) + riches.sparkle(radius=28),
         "rays": rays(),
     } | temple.offers()
     drawings |= {f"chest_{rarity}": containers.rarity_chest(rarity)

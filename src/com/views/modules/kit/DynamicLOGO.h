@@ -9,8 +9,6 @@ class DynamicLOGO : public RasterItem
     QML_ELEMENT
     Q_PROPERTY(QString myData MEMBER m_crest NOTIFY myDataChanged)
 public:
-    static inline const QString defaultCrest = "woodpanel|sack-o-gold";
-
     explicit DynamicLOGO(QQuickItem *parent = nullptr);
 
 signals:
