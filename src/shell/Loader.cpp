@@ -1,5 +1,6 @@
 #include "shell/Loader.h"
 
+#include "com/models/Outcome.h"
 #include "platform/Platform.h"
 #include "shell/Overlays.h"
 #include "shell/ZEVA.h"
@@ -98,7 +99,7 @@ void Loader::callSettings()
 void Loader::onNode(const CallResult &reply)
 {
     const CallResult outcome = reply["UPDATED"];
-    if (!outcome.present() || outcome["status"].text() == u"FAILED" || !reply.row(0).present()) {
+    if (!outcome.present() || hasFailed(outcome) || !reply.row(0).present()) {
         m_app.showServerProblem();
         return;
     }

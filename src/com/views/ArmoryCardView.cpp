@@ -5,7 +5,7 @@
 ArmoryCardView::ArmoryCardView(QObject *parent)
     : Screen(parent)
 {
-    bttn.plusOrMinus = "plus";
+    bttn.plusOrMinus.setBinding([this] { return QString(filterGroup ? "minus" : "plus"); });
     connect(&bttn, &DynamicSQ::tapped, this, &ArmoryCardView::showFilters);
     connect(&grid, &CardGrid::tapped, this, &ArmoryCardView::viewCard);
     listen(CustomEvent::UPDATE_CARD, this, &ArmoryCardView::updateCard);
@@ -41,7 +41,6 @@ void ArmoryCardView::showTiles()
 void ArmoryCardView::showFilters()
 {
     filterGroup = !filterGroup;
-    bttn.plusOrMinus = filterGroup ? "minus" : "plus";
 }
 
 void ArmoryCardView::applyFilter(const QString &flagName)

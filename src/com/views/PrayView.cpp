@@ -6,11 +6,7 @@
 PrayView::PrayView(QObject *parent)
     : Screen(parent)
 {
-    for (const QString &id : BundleLayout::materialIds) {
-        auto &chip = materials.add<MaterialLayout>(id);
-        chip.opensPanel = true;
-        chip.qty.setBinding([stock = m.gladiatorStock(id)] { return stock->value(); });
-    }
+    MaterialLayout::addStock(materials, BundleLayout::materialIds);
     connect(&bttnCustomize, &DynamicSQ::tapped, this, [] { shell().showAvatar(); });
 }
 

@@ -1,6 +1,8 @@
 #include "com/views/modules/arena/BountyLayout.h"
 
+#include "com/models/Outcome.h"
 #include "com/models/rules/Fights.h"
+#include "com/views/modules/kit/Format.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ BountyLayout::BountyLayout(QObject *parent)
     : Overlay(parent)
 {
     confirmBttn.enabled = false;
+    hideCaption.setBinding([this] {
+        return QString("Hide my name (%1 %2)")
+            .arg(Format::amount(m.bountyCost), *m.bountyCost == 1 ? "token" : "tokens");
+    });
     connect(&increase_coin, &DynamicSQ::tapped, this, [this] { stepCoins(1); });
     connect(&decrease_coin, &DynamicSQ::tapped, this, [this] { stepCoins(-1); });
     connect(&increase_tokens, &DynamicSQ::tapped, this, [this] { stepTokens(1); });
@@ -68,7 +74,7 @@ void BountyLayout::confirm()
 void BountyLayout::onBounty(const CallResult &reply)
 {
     const QString reason = reply["UPDATED"]["reason"].text();
-    if (reply["UPDATED"]["status"].text() != u"FAILED") {
+    if (!hasFailed(reply["UPDATED"])) {
         shell().showAlert(localised("alert_bounty_lbl", "Bounty Placed"),
                           localised("alert_bounty_msg", "There is now a price on the head of") + ' '
                               + *enemyGladiator);

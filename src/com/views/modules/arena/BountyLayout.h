@@ -17,6 +17,7 @@ public:
     FIELD(double, tokensBetCnt)
     /// Whether the payer's name is kept off the wanted list.
     FIELD(bool, hideBounty)
+    FIELD(QString, hideCaption)
 
     CHILD(StepButton, increase_coin, "plus")
     CHILD(StepButton, decrease_coin, "minus")

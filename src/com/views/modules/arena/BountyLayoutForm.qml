@@ -58,7 +58,7 @@ Dialog {
         color: Theme.ink
         name: "Hide my name"
         outline: false
-        text: "Hide my name (" + Format.amount(Model.bountyCost) + (Model.bountyCost === 1 ? " token)" : " tokens)")
+        text: root.view.hideCaption
 
         onTapped: root.view.notiTggl()
     }

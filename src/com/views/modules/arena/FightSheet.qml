@@ -117,13 +117,8 @@ Column {
                 }
             }
         }
-        IconButton {
-            anchors.right: parent.right
-            anchors.rightMargin: -3
-            name: "Close"
-            source: "assets/images/qd/x.png"
+        CloseButton {
             visible: root.closable
-            y: -3
 
             onTapped: root.card.quitAttack()
         }

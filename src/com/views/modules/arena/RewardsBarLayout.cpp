@@ -34,7 +34,7 @@ RewardsBarLayout::RewardsBarLayout(QObject *parent)
     const auto item = [this](int index) { return m.seasonData->value(index).toInt(); };
     finalDate = QDate(item(1), item(2), item(3)).startOfDay();
     prizes = listPrizes();
-    bttn.plusOrMinus = "plus";
+    bttn.plusOrMinus.setBinding([this] { return QString(showsRewards ? "minus" : "plus"); });
     connect(&bttn, &DynamicSQ::tapped, this, &RewardsBarLayout::expandRewards);
     timer.start();
 }
@@ -56,7 +56,6 @@ void RewardsBarLayout::updateTime()
 void RewardsBarLayout::expandRewards()
 {
     showsRewards = !showsRewards;
-    bttn.plusOrMinus = showsRewards ? "minus" : "plus";
 }
 
 #include "moc_RewardsBarLayout.cpp"

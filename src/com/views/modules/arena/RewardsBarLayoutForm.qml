@@ -16,7 +16,7 @@ DynamicBGT {
     }
     Label {
         size: 10.5
-        text: "Your rank: " + (Model.currentRank > 0 ? Format.amount(Model.currentRank) : "-")
+        text: "Your rank: " + Format.rank(Model.currentRank)
         width: 100
         x: Theme.padding
         y: 23

@@ -1,5 +1,6 @@
 #include "com/views/modules/arena/ViewEnemyLayout.h"
 
+#include "com/models/Outcome.h"
 #include "com/models/rules/Fights.h"
 #include "com/views/modules/arena/GladiatorRow.h"
 
@@ -9,11 +10,6 @@ constexpr double headScale = 0.15;
 constexpr QRgb markedColor = 0xC20000;
 constexpr QRgb unmarkedColor = 0xF79548;
 constexpr int doctoreEntry = 21;
-
-bool hasFailed(const CallResult &reply)
-{
-    return reply["UPDATED"]["status"].text() == u"FAILED";
-}
 
 QString specLine(QString spec, const QString &followers)
 {
@@ -141,7 +137,7 @@ void ViewEnemyLayout::post()
 
 void ViewEnemyLayout::onPost(const CallResult &reply)
 {
-    if (hasFailed(reply)) {
+    if (hasFailed(reply["UPDATED"])) {
         shell().showAlert("Not Posted...", "Your words did not reach this gladiator's tribune.");
         return;
     }
@@ -158,7 +154,7 @@ void ViewEnemyLayout::updateMember(const QString &action)
 
 void ViewEnemyLayout::onMemberUpdated(const CallResult &reply)
 {
-    if (hasFailed(reply)) {
+    if (hasFailed(reply["UPDATED"])) {
         shell().showAlert("Order Refused...", "The ludus did not carry out your order.");
         return;
     }

@@ -51,13 +51,7 @@ Backdrop {
             view: root.view
             visible: !root.view.choosingGender
         }
-        IconButton {
-            anchors.right: parent.right
-            anchors.rightMargin: -3
-            name: "Close"
-            source: "assets/images/qd/x.png"
-            y: -3
-
+        CloseButton {
             onTapped: root.view.closeMe()
         }
     }

@@ -1,5 +1,6 @@
 #include "com/views/modules/gear/ArmoryBuyLayout.h"
 
+#include "com/models/Outcome.h"
 #include "com/views/modules/gear/Gear.h"
 
 ArmoryBuyLayout::ArmoryBuyLayout(QObject *parent)
@@ -60,7 +61,7 @@ void ArmoryBuyLayout::onNodeForge(const CallResult &reply)
     m.updateGladiator(reply["GLADIATOR"], true);
     if (reply["ITEMS"].present())
         m.armoryObj = reply["ITEMS"];
-    if (reply["UPDATED"]["status"].text() == u"FAILED") {
+    if (hasFailed(reply["UPDATED"])) {
         shell().showAlert("Forging has failed...", reply["UPDATED"]["reason"].text());
         return;
     }

@@ -27,12 +27,7 @@ Backdrop {
             x: 24
             y: 11
         }
-        IconButton {
-            name: "Close"
-            source: "assets/images/qd/x.png"
-            x: parent.width - width + 3
-            y: -3
-
+        CloseButton {
             onTapped: root.view.closeMe()
         }
         ArmoryCardLayoutForm {

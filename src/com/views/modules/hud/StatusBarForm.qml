@@ -110,7 +110,7 @@ Picture {
         }
         IconValue {
             icon: "icon_rank"
-            text: Model.currentRank > 0 ? "#" + Format.amount(Model.currentRank) : "-"
+            text: Format.rank(Model.currentRank, "#")
             width: 47
         }
     }

@@ -51,13 +51,8 @@ Backdrop {
                 wrap: true
             }
         }
-        IconButton {
-            anchors.right: parent.right
-            anchors.rightMargin: -3
-            name: "Close"
-            source: "assets/images/qd/x.png"
+        CloseButton {
             visible: root.closable
-            y: -3
 
             onTapped: root.closed()
         }

@@ -18,4 +18,9 @@ QString Format::amount(double number)
     return english.toString(qint64(number));
 }
 
+QString Format::rank(double place, const QString &sign)
+{
+    return place > 0 ? sign + amount(place) : QString("-");
+}
+
 #include "moc_Format.cpp"

@@ -1,5 +1,7 @@
 #include "com/views/modules/kit/MaterialLayout.h"
 
+#include "com/views/modules/kit/RowList.h"
+
 MaterialLayout::MaterialLayout(QObject *parent, const QString &materialId, double quantity)
     : Component(parent)
 {
@@ -33,6 +35,15 @@ QString MaterialLayout::pictureOf(const QString &materialId)
                          : materialId == u"sharpen" ? "sharpening_stone"
                                                     : materialId;
     return "assets/images/qd/icons/" + name + ".png";
+}
+
+void MaterialLayout::addStock(RowList &list, const QStringList &materialIds)
+{
+    for (const QString &id : materialIds) {
+        auto &chip = list.add<MaterialLayout>(id);
+        chip.opensPanel = true;
+        chip.qty.setBinding([stock = chip.m.gladiatorStock(id)] { return stock->value(); });
+    }
 }
 
 #include "moc_MaterialLayout.cpp"

@@ -3,6 +3,8 @@
 #include "com/views/modules/kit/Component.h"
 #include "com/views/modules/kit/Theme.h"
 
+class RowList;
+
 /// A material's picture with a quantity.
 class MaterialLayout : public Component
 {
@@ -26,4 +28,6 @@ public:
     Q_INVOKABLE void tap();
     QString qtyDisplay() const;
     static QString pictureOf(const QString &materialId);
+    /// Adds a chip for each material, which follows the gladiator's stock and opens its panel.
+    static void addStock(RowList &list, const QStringList &materialIds);
 };

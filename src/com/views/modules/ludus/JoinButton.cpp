@@ -1,5 +1,7 @@
 #include "com/views/modules/ludus/JoinButton.h"
 
+#include "com/models/Outcome.h"
+
 namespace {
 
 constexpr const char *labels[] = {"JOIN LUDUS", "REQUEST INVITE", "CLOSED"};
@@ -8,7 +10,7 @@ constexpr const char *labels[] = {"JOIN LUDUS", "REQUEST INVITE", "CLOSED"};
 /// have in common.
 bool explainsRefusal(const CallResult &reply)
 {
-    if (reply["status"].text() != u"FAILED")
+    if (!hasFailed(reply))
         return false;
     const QString reason = reply["reason"].text();
     if (reason == u"MAXMEMBERS")

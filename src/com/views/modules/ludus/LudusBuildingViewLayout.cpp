@@ -1,5 +1,6 @@
 #include "com/views/modules/ludus/LudusBuildingViewLayout.h"
 
+#include "com/models/Outcome.h"
 #include "com/models/rules/Buildings.h"
 
 MaterialNeed::MaterialNeed(QObject *parent, const QString &materialId, double need)
@@ -70,7 +71,7 @@ void LudusBuildingViewLayout::build()
 void LudusBuildingViewLayout::onBuild(const CallResult &reply)
 {
     const CallResult outcome = reply["UPDATED"];
-    if (outcome["status"].text() != u"FAILED") {
+    if (!hasFailed(outcome)) {
         shell().hideBuilding();
         shell().goTo(ScreenId::LudusView);
     } else if (outcome["reason"].text() == u"SHORTONMATS") {

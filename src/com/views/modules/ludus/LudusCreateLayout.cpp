@@ -1,5 +1,7 @@
 #include "com/views/modules/ludus/LudusCreateLayout.h"
 
+#include "com/models/Outcome.h"
+
 void LudusCreateLayout::createLudus()
 {
     if (CN.busy())
@@ -24,7 +26,7 @@ void LudusCreateLayout::createLudus()
 void LudusCreateLayout::onCreateLudus(const CallResult &reply)
 {
     const CallResult outcome = reply["UPDATED"];
-    if (outcome["status"].text() != u"FAILED") {
+    if (!hasFailed(outcome)) {
         m.updateGladiator(reply["GLADIATOR"]);
         shell().goTo(ScreenId::LudusView);
     } else if (outcome["reason"].text() == u"NAMETAKEN") {

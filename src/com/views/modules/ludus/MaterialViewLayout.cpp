@@ -1,5 +1,6 @@
 #include "com/views/modules/ludus/MaterialViewLayout.h"
 
+#include "com/models/Outcome.h"
 #include "com/utils/CallNode.h"
 
 MaterialViewLayout::MaterialViewLayout(QObject *parent)
@@ -53,7 +54,7 @@ void MaterialViewLayout::takeAction()
 
 void MaterialViewLayout::onDonate(const CallResult &reply)
 {
-    if (reply["UPDATED"]["status"].text() == u"FAILED")
+    if (hasFailed(reply["UPDATED"]))
         return;
     tempPts = 0;
     m.updateGladiator(reply["GLADIATOR"], true);

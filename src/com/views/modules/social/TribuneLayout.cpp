@@ -1,5 +1,6 @@
 #include "com/views/modules/social/TribuneLayout.h"
 
+#include "com/models/Outcome.h"
 #include "com/views/modules/kit/ListParts.h"
 #include "platform/Platform.h"
 
@@ -85,13 +86,12 @@ void TribuneLayout::join(const QString &decision)
 
 void TribuneLayout::onDecision(const CallResult &reply)
 {
-    const QString status = reply["status"].text();
     const QString reason = reply["reason"].text();
-    if (status == u"FAILED" && reason == u"MAXMEMBERS") {
+    if (hasFailed(reply) && reason == u"MAXMEMBERS") {
         shell().showAlert("Already Full...", "This Ludus already has too many members.");
-    } else if (status == u"FAILED" && reason == u"ALREADYJOINED") {
+    } else if (hasFailed(reply) && reason == u"ALREADYJOINED") {
         shell().showAlert("Somethin Odd...", "It appears they are already in a Ludus.");
-    } else if (status == u"OK") {
+    } else if (reply["status"].text() == u"OK") {
         desc = reply["desc"].text().toHtmlEscaped();
         viewable = false;
         isRequest = false;

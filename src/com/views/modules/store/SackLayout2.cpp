@@ -1,9 +1,8 @@
 #include "com/views/modules/store/SackLayout2.h"
 
-namespace {
+#include "com/views/modules/gear/Gear.h"
 
-constexpr QColor glowUnco(0x7A, 0xE2, 0x56);
-constexpr QColor glowRare(0xE7, 0x7A, 0x32);
+namespace {
 
 const QStringList commonMaterials{"brick",   "stone", "iron", "wood",     "straw",  "cloth",
                                   "leather", "rope",  "oak",  "mahogany", "silver", "gold"};
@@ -53,7 +52,8 @@ void SackLayout2::open(const SatchelReward &reward)
 {
     rewardsItem = reward.picture();
     amount = reward.amount;
-    glow = reward.rarity == u"unco" ? glowUnco : reward.rarity == u"rare" ? glowRare : QColor();
+    const bool glows = reward.rarity == u"unco" || reward.rarity == u"rare";
+    glow = glows ? QColor(Gear::glow(reward.rarity).rgb()) : QColor();
     used = true;
 }
 

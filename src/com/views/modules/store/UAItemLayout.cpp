@@ -1,22 +1,23 @@
 #include "com/views/modules/store/UAItemLayout.h"
 
+#include "com/models/GearRecords.h"
+#include "com/views/modules/gear/Gear.h"
+
 UAItemLayout::UAItemLayout(QObject *parent, const CallResult &item)
     : Component(parent)
 {
-    static const QStringList rarities{"comm", "unco", "rare", "epic"};
     const QString rarity = item["rarity"].text();
     myID = item["id"].text();
     itemName = item["name"].text();
     itemImage = item["img"].text().section('.', 0, 0);
     itemAmt = 'x' + item["amt"].text();
-    card = "card_" + (rarities.contains(rarity) ? rarity : "bg");
+    card = "card_" + (knownRarity(rarity) == rarity ? rarity : "bg");
 }
 
 UAArmoryLayout::UAArmoryLayout(QObject *parent, const CallResult &item)
     : UAItemLayout(parent, item)
 {
-    const QString bodyArea = item["area"].text();
-    area = bodyArea.left(1).toUpper() + bodyArea.mid(1);
+    area = Gear::capitalised(item["area"].text());
     deflection = item["armor_deflection"].text();
     protection = item["armor_protection"].text();
     weightmod = item["armor_weight"].text();
