@@ -5,6 +5,9 @@
 #include "com/views/modules/kit/DynamicHEAD.h"
 #include "com/views/modules/kit/Theme.h"
 
+/// The name of a gladiator whom the player has marked.
+inline constexpr QRgb markedColor = 0xC20000;
+
 /// A row from which a gladiator is attacked, and their profile or ludus opened.
 class GladiatorRow : public Component
 {

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double headScale = 0.15;
-constexpr QRgb markedColor = 0xC20000;
 constexpr QRgb unmarkedColor = 0xF79548;
 constexpr int doctoreEntry = 21;
 

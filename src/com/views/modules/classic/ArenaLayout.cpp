@@ -8,7 +8,6 @@ namespace {
 constexpr double headScale = 0.1;
 constexpr double tutorHeadScale = 0.16;
 constexpr double tooInjured = 0.1;
-constexpr QRgb markedColor = 0xC20000;
 
 bool isWorthy(const ArenaOpponentRecord &opponent)
 {
