@@ -68,7 +68,7 @@ public:
 signals:
     void deactivated();
     void activated();
-    /// The player launched the app again while it was running.
+    /// The player launched the app: for this run, or again while it was running.
     void invoked();
 
 protected:
