@@ -11,7 +11,7 @@ Backdrop {
 
     DynamicSC {
         id: scroll
-        height: root.view.choosingGender ? 250 : 380
+        height: 380
         width: Theme.rowWidth
         x: (root.width - width) / 2
         y: 88
@@ -26,10 +26,9 @@ Backdrop {
             y: 25
         }
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 16
+            anchors.centerIn: parent
+            spacing: 12
             visible: root.view.choosingGender
-            y: 70
 
             GenderChoice {
                 id: sexM
@@ -70,8 +69,8 @@ Backdrop {
 
         property alias picture: medallion.source
 
-        height: 140
-        width: 116
+        height: 154
+        width: 128
 
         Picture {
             id: medallion
@@ -84,7 +83,7 @@ Backdrop {
             outline: false
             text: choice.name
             width: choice.width
-            y: 120
+            y: choice.width + 6
         }
     }
 }

@@ -17,6 +17,17 @@ Column {
         size: 12
         text: root.view.qtyLbl
         width: 40
+
+        // Red is hard to read on the panel's brown.
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: 2
+            anchors.margins: 1
+            anchors.rightMargin: 2
+            color: "black"
+            radius: 4
+            z: -1
+        }
     }
     Label {
         align: Qt.AlignHCenter
