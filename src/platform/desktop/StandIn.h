@@ -17,11 +17,8 @@ public:
 
 protected:
     /// A real service never answers from inside the request, and its callers count on that.
-    void later(std::function<void()> answer)
-    {
-        platform().clock->after(0ms, this, std::move(answer));
-    }
-    void ask(PracticeSheet::Page page) { m_sheet.ask(this, std::move(page)); }
+    void later(const std::function<void()> &answer) { platform().clock->after(0ms, this, answer); }
+    void ask(const PracticeSheet::Page &page) { m_sheet.ask(this, page); }
     PracticeSheet &sheet() const { return m_sheet; }
 
 private:
