@@ -39,6 +39,8 @@ public:
             asked.append({request, delivery});
         };
         double longest = untilFrame([&] { app().goTo(screen, true); });
+        if (!Model::instance().currentScreen->contains(screenEntry(screen).type->className()))
+            qFatal("%s did not open", screenEntry(screen).type->className());
         while (!asked.isEmpty()) {
             for (auto &[request, delivery] : std::exchange(asked, {})) {
                 delivery.reply = net.ask(request);
@@ -98,15 +100,18 @@ void openScreen(benchmark::State &state, ScreenId screen)
 void scroll(benchmark::State &state)
 {
     std::vector<double> frames;
+    QQuickItem *list = game->finger().list();
+    if (!list)
+        qFatal("there is no list to scroll");
     for ([[maybe_unused]] auto iteration : state) {
-        QQuickItem *list = game->finger().list();
-        for (bool moved = list; moved;) {
+        for (bool moved = true; moved;) {
             frames.push_back(game->untilFrame([&] {
                 game->settle();
                 moved = Finger::scroll(*list, 20);
             }));
         }
     }
+    state.counters["rows"] = list->property("count").toDouble();
     state.counters["frames"] = double(frames.size());
     state.counters["median_ms"] = percentile(frames, 0.5);
     state.counters["p99_ms"] = percentile(frames, 0.99);

@@ -10,7 +10,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include <QTimer>
 
 #include <future>
 
@@ -58,6 +57,8 @@ void PracticeServer::serve(const Options &options, Report report)
     QUrl url("http:" + gatewayPath);
     url.setHost(options.address.toString());
     url.setPort(listener->serverPort());
+    // Callers queue at the port while the HTTP server, which is slow to make, gets ready.
+    report({.url = url});
 
     QHttpServer http;
     http.route(gatewayPath, QHttpServerRequest::Method::Post,
@@ -66,10 +67,8 @@ void PracticeServer::serve(const Options &options, Report report)
                });
     http.bind(listener.release());
 
-    // Reported from inside the loop, so that the request to quit cannot come before it runs.
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] { report({.url = url}); });
-    loop.exec();
+    // This returns at once if the thread has been told to quit meanwhile.
+    QEventLoop().exec();
 }
 
 PracticeServer::PracticeServer(const Options &options)

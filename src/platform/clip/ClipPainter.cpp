@@ -6,8 +6,8 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QIODevice>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -49,7 +49,7 @@ void paintInside(QPainter &painter, const Clip &clip, const Context &context)
             paintPlaced(painter, *child, context.inside(*child));
     }
     if (const QString picture = clip.frame().picture; !picture.isEmpty())
-        QSvgRenderer(context.tint.recolour(Art::markup(picture))).render(&painter, clip.canvas());
+        Art::paint(painter, context.tint.recolour(Art::markup(picture)), clip.canvas());
 }
 
 QImage imageOf(const Clip &clip, const QRectF &area, QSize size, const Context &context)

@@ -5,13 +5,17 @@
 #include <QCache>
 #include <QDir>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <array>
 
 namespace {
 
 constexpr qsizetype cacheBytes = 32 << 20;
+constexpr int bandHeight = 160;
+constexpr int mostBands = 4;
 
 QString baseNameOf(const QString &path)
 {
@@ -36,6 +40,20 @@ std::array<int, 4> bandEdges(int length, int border)
 {
     border = std::min(border, length / 2);
     return {0, border, length - border, length};
+}
+
+/// Runs `count` jobs on the thread pool and waits for them. From any other thread QPainter hands
+/// every single fill to that pool, which for the many small shapes of the art doubles the work.
+void runInPool(int count, const std::function<void(int)> &job)
+{
+    QSemaphore done;
+    for (int index = 0; index < count; ++index) {
+        QThreadPool::globalInstance()->start([&, index] {
+            job(index);
+            done.release();
+        });
+    }
+    done.acquire(count);
 }
 
 } // namespace
@@ -77,18 +95,30 @@ QByteArray Art::markup(const QString &path)
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Art::paint(QPainter &painter, const QString &path, const QRectF &target)
+void Art::paint(QPainter &painter, const QByteArray &svg, const QRectF &target)
 {
-    QSvgRenderer(resourceOf(path)).render(&painter, target);
+    runInPool(1, [&](int) { QSvgRenderer(svg).render(&painter, target); });
 }
 
 QImage Art::draw(const QString &path, QSize size)
 {
-    QImage image = blank(size);
-    if (!image.isNull()) {
-        QPainter painter(&image);
-        paint(painter, path, image.rect());
-    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+
+    // A tall picture is drawn as several bands at once.
+    const QByteArray svg = markup(path);
+    const int bands = std::clamp(size.height() / bandHeight, 1, mostBands);
+    uchar *pixels = image.bits();
+    runInPool(bands, [&](int index) {
+        const int top = size.height() * index / bands;
+        const int bottom = size.height() * (index + 1) / bands;
+        QImage band(pixels + top * image.bytesPerLine(), size.width(), bottom - top,
+                    image.format());
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
+        QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, -top), size));
+    });
     return image;
 }
 

@@ -19,8 +19,8 @@ QSizeF naturalSize(const QString &path);
 /// The picture's SVG, for drawing it in other colours.
 QByteArray markup(const QString &path);
 
-/// Draws the picture as vectors, stretched over `target`.
-void paint(QPainter &painter, const QString &path, const QRectF &target);
+/// Draws such markup as vectors, stretched over `target`.
+void paint(QPainter &painter, const QByteArray &svg, const QRectF &target);
 /// The picture stretched over `size` pixels, drawn anew.
 QImage draw(const QString &path, QSize size);
 /// The same from the cache.

@@ -16,8 +16,11 @@ RasterItem::RasterItem(QQuickItem *parent)
 void RasterItem::redraw()
 {
     m_stale = true;
-    if (isVisible())
+    if (isVisible()) {
         polish();
+        // Asked for only while polishing, the update would bring on a second, empty frame.
+        update();
+    }
 }
 
 void RasterItem::geometryChange(const QRectF &now, const QRectF &before)
@@ -61,10 +64,14 @@ QSGNode *RasterItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         m_textureKey = m_image.cacheKey();
         node->setTexture(window()->createTextureFromImage(m_image));
         node->setOwnsTexture(true);
+        node->setSourceRect(m_image.rect());
     }
-    node->setRect(m_rect);
-    node->setSourceRect(m_image.rect());
-    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    // Each setter has the node repainted, changed or not.
+    if (node->rect() != m_rect)
+        node->setRect(m_rect);
+    const auto filtering = smooth() ? QSGTexture::Linear : QSGTexture::Nearest;
+    if (node->filtering() != filtering)
+        node->setFiltering(filtering);
     return node;
 }
 
