@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 
 #include <QDirIterator>
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace {
@@ -22,6 +23,22 @@ TEST(Art, OnlyEmbeddedArtCanBeNamed)
     for (const char *name : {"../art/gladius_C.png", "eq/../gladius_C.png", "/tmp/gladius_C.png",
                              "http://host/gladius_C.png", "unknown.png", ""})
         EXPECT_EQ(Art::image(name, size), placeholder) << name;
+}
+
+TEST(Art, ATallPictureShowsNoSeamBetweenItsBands)
+{
+    const QSize size(640, 1039);
+    QImage whole = Art::blank(size);
+    QPainter painter(&whole);
+    Art::paint(painter, Art::markup("content_bg"), whole.rect());
+    painter.end();
+    const QImage banded = Art::draw("content_bg", size);
+
+    int largestStep = 0;
+    for (qsizetype at = 0; at < whole.sizeInBytes(); ++at)
+        largestStep = std::max(largestStep, qAbs(whole.constBits()[at] - banded.constBits()[at]));
+    EXPECT_FALSE(isBlank(whole));
+    EXPECT_LE(largestStep, 2);
 }
 
 TEST(Art, ACrestIsItsEmblemOverItsBackground)
