@@ -15,6 +15,10 @@
 
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 struct Launch
@@ -144,6 +148,11 @@ int practise([[maybe_unused]] const Launch &launch)
 
 int main(int argc, char *argv[])
 try {
+#ifdef __GLIBC__
+    // Freed images go back to the system, instead of lying in a heap of each drawing thread.
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QCoreApplication::setApplicationName("zeva");
     QCoreApplication::setApplicationVersion(ZEVA::appVersion);
     const Launch launch = readCommandLine(argc, argv);

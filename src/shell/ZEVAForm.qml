@@ -7,8 +7,22 @@ Stage {
     required property ZEVA view
 
     Item {
+        id: title
+
+        // A quick start is over before this has risen above 0, and never draws the title.
+        property real reveal
+        readonly property bool wanted: !root.view.vn.visible || !root.view.vn.shown
+
         anchors.fill: parent
-        visible: !root.view.vn.visible || !root.view.vn.shown
+        opacity: reveal
+        visible: wanted && reveal > 0
+
+        NumberAnimation on reveal  {
+            duration: 450
+            from: -2
+            running: title.wanted
+            to: 1
+        }
 
         Picture {
             anchors.fill: parent
@@ -28,10 +42,14 @@ Stage {
         anchors.fill: parent
         mode: Picture.Stretch
         source: "assets/images/qd/content_bg.png"
-        visible: root.view.statusbar.visible
+        // The Capital covers all of it.
+        visible: root.view.statusbar.visible && (root.view.navbar.current !== 0 || screen.x > 0)
     }
     FormHost {
         id: screen
+
+        property bool hadScreen
+
         clip: true
         enabled: root.view.vn.enabled
         height: root.height - y - (root.view.navbar.visible ? navbar.height : 0)
@@ -40,7 +58,11 @@ Stage {
         width: root.width
         y: root.view.statusbar.visible ? statusbar.height : 0
 
-        onViewChanged: myViewTransition.restart()
+        onViewChanged: {
+            if (view && hadScreen)
+                myViewTransition.restart();
+            hadScreen = hadScreen || view;
+        }
 
         NumberAnimation {
             id: myViewTransition
