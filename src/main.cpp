@@ -149,8 +149,7 @@ int practise([[maybe_unused]] const Launch &launch)
 int main(int argc, char *argv[])
 try {
 #ifdef __GLIBC__
-    // Freed images go back to the system, instead of lying in a heap of each drawing thread.
-    mallopt(M_ARENA_MAX, 2);
+    // Freed images go back to the system at once.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     QCoreApplication::setApplicationName("zeva");

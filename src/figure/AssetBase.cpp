@@ -3,14 +3,21 @@
 #include "platform/Trace.h"
 #include "platform/ui/Art.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThreadPool>
 
 void AssetBase::init()
 {
-    const QImage item = getBitmap("copperBandedSplintmail_C");
-    const QImage crest = getCrest("chainframe|gold-pile");
-    trace("AssetBase initialized, test getBitmap('copperBandedSplintmail_C') :: "
-          + QDebug::toString(item) + ' ' + QDebug::toString(crest));
+    // Nothing waits for these, so the pool draws them while the game starts. Whoever asks for
+    // one meanwhile waits for it rather than drawing it again.
+    qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
+    QThreadPool::globalInstance()->start([] {
+        const QImage item = getBitmap("copperBandedSplintmail_C");
+        const QImage crest = getCrest("chainframe|gold-pile");
+        trace("AssetBase initialized, test getBitmap('copperBandedSplintmail_C') :: "
+              + QDebug::toString(item) + ' ' + QDebug::toString(crest));
+    });
 }
 
 QString AssetBase::baseName(const QString &pictureFile)

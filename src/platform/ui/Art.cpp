@@ -3,13 +3,19 @@
 #include "platform/Trace.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QDir>
+#include <QMutex>
 #include <QPainter>
 #include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <array>
+#include <atomic>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -42,18 +48,32 @@ std::array<int, 4> bandEdges(int length, int border)
     return {0, border, length - border, length};
 }
 
-/// Runs `count` jobs on the thread pool and waits for them. From any other thread QPainter hands
-/// every single fill to that pool, which for the many small shapes of the art doubles the work.
+/// Runs `count` jobs at once and waits for them. From the GUI thread QPainter hands every single
+/// fill to the thread pool, which for the many small shapes of the art doubles the work; so there
+/// they all go to the pool. A thread of the pool takes part in its own jobs, since the others may
+/// all be busy, or waiting in turn.
 void runInPool(int count, const std::function<void(int)> &job)
 {
-    QSemaphore done;
-    for (int index = 0; index < count; ++index) {
-        QThreadPool::globalInstance()->start([&, index] {
+    struct Shared
+    {
+        std::atomic<int> next = 0;
+        QSemaphore done;
+    };
+    const auto shared = std::make_shared<Shared>();
+    const int total = count;
+    // A helper that starts only after the last job was taken touches nothing but `shared`.
+    const auto work = [shared, total, &job] {
+        for (int index; (index = shared->next.fetch_add(1)) < total;) {
             job(index);
-            done.release();
-        });
-    }
-    done.acquire(count);
+            shared->done.release();
+        }
+    };
+    const bool onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    for (int helper = onGuiThread ? 0 : 1; helper < count; ++helper)
+        QThreadPool::globalInstance()->start(work);
+    if (!onGuiThread)
+        work();
+    shared->done.acquire(count);
 }
 
 } // namespace
@@ -76,8 +96,10 @@ QStringList Art::names(const QString &prefix)
 
 QSizeF Art::naturalSize(const QString &path)
 {
+    static QMutex mutex;
     static QHash<QString, QSizeF> sizes;
     const QString resource = resourceOf(path);
+    const QMutexLocker lock(&mutex);
     QSizeF &size = sizes[resource];
     if (!size.isValid()) {
         // Reading the view box alone spares parsing the whole picture twice.
@@ -162,10 +184,27 @@ QImage Art::sliced(const QString &path, QSize size, qreal scale)
 
 QImage Art::cached(const QString &key, const std::function<QImage()> &make)
 {
+    static QMutex mutex;
     static QCache<QString, QImage> cache(cacheBytes);
-    if (const QImage *kept = cache.object(key))
-        return *kept;
+    // What some thread is making now, so that others wait for it instead of making it again.
+    static QHash<QString, std::shared_future<QImage>> making;
+
+    std::promise<QImage> promise;
+    {
+        QMutexLocker lock(&mutex);
+        if (const QImage *kept = cache.object(key))
+            return *kept;
+        if (const auto underWay = making.constFind(key); underWay != making.cend()) {
+            const std::shared_future<QImage> image = *underWay;
+            lock.unlock();
+            return image.get();
+        }
+        making.insert(key, promise.get_future().share());
+    }
     const QImage made = make();
+    promise.set_value(made);
+    const QMutexLocker lock(&mutex);
+    making.remove(key);
     cache.insert(key, new QImage(made), made.sizeInBytes() + key.size() * 2);
     return made;
 }

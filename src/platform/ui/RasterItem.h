@@ -6,6 +6,9 @@
 /// An item that draws itself into an image at the screen's real pixel size, so that it is sharp
 /// however the stage is scaled. It draws only while it is visible. Set `smooth` on one that is
 /// turned or scaled by an animation.
+///
+/// All the items that a frame polishes are drawn together on the thread pool, just before the
+/// frame is synchronised, while the GUI thread waits for them.
 class RasterItem : public QQuickItem
 {
     Q_OBJECT
@@ -22,7 +25,11 @@ protected:
         QImage image;
         QPointF origin; ///< Where its top left corner lies, in points.
     };
+    /// Runs on a thread of the pool while the GUI thread waits, so it may read the item, but must
+    /// change nothing that another drawing could read, except through Art.
     virtual Raster draw(qreal pixelsPerPoint) = 0;
+    /// Whether draw() may run on the pool; otherwise the GUI thread runs it meanwhile.
+    virtual bool drawsAnywhere() const { return true; }
 
     void geometryChange(const QRectF &now, const QRectF &before) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -30,6 +37,9 @@ protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
+    friend class RasterBatch;
+    void take(const Raster &raster, qreal pixelsPerPoint);
+
     QImage m_image;
     QRectF m_rect;
     qint64 m_textureKey = 0;

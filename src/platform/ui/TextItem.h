@@ -41,6 +41,8 @@ protected:
     void componentComplete() override;
     void geometryChange(const QRectF &now, const QRectF &before) override;
     Raster draw(qreal pixelsPerPoint) override;
+    /// Qt keeps the shapes of glyphs for each thread apart, and the GUI thread has them already.
+    bool drawsAnywhere() const override { return false; }
 
 private:
     FormattedText content() const;

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace {
 
@@ -48,6 +50,27 @@ TEST(Art, ACrestIsItsEmblemOverItsBackground)
     EXPECT_NE(crest, AssetBase::getCrest("chainframe|sack-o-gold"));
     EXPECT_TRUE(isBlank(AssetBase::getCrest("woodpanel")));
     EXPECT_EQ(AssetBase::getBitmap("net").constBits(), AssetBase::getBitmap("net").constBits());
+}
+
+TEST(Art, ManyThreadsAtOnceGetOneCopyOfEachPicture)
+{
+    // More tall pictures than the pool has threads, each asked for twice: every thread may wait
+    // on the bands of its own, or on a picture that another is making.
+    const int count = 4 * QThreadPool::globalInstance()->maxThreadCount();
+    const QStringList names = Art::names("icon_").mid(0, 6);
+    std::vector<QImage> drawn(count);
+    QSemaphore done;
+    for (int index = 0; index < count; ++index) {
+        QThreadPool::globalInstance()->start([&, index] {
+            drawn[index] = Art::image(names[index / 2 % names.size()], {90 + index / 2, 700});
+            done.release();
+        });
+    }
+    ASSERT_TRUE(done.tryAcquire(count, 60'000));
+    for (int index = 0; index < count; index += 2) {
+        EXPECT_EQ(drawn[index].constBits(), drawn[index + 1].constBits()) << index;
+        EXPECT_EQ(drawn[index], Art::draw(names[index / 2 % names.size()], drawn[index].size()));
+    }
 }
 
 using AllArt = GameTest;
