@@ -194,8 +194,8 @@ QImage Art::cached(const QString &key, const std::function<QImage()> &make)
         QMutexLocker lock(&mutex);
         if (const QImage *kept = cache.object(key))
             return *kept;
-        if (const auto underWay = making.constFind(key); underWay != making.cend()) {
-            const std::shared_future<QImage> image = *underWay;
+        if (making.contains(key)) {
+            const std::shared_future<QImage> image = making.value(key);
             lock.unlock();
             return image.get();
         }
