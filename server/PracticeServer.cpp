@@ -1,14 +1,11 @@
 #include "server/PracticeServer.h"
 
-#include "platform/amf/Messages.h"
 #include "server/Game.h"
+#include "server/HttpGateway.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
-#include <QHttpServer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <future>
@@ -16,20 +13,10 @@
 namespace server {
 namespace {
 
-const QString gatewayPath = "/gateway";
+using namespace std::chrono_literals;
 
-/// Sends small replies at once instead of holding them back to fill a packet.
-class PromptListener : public QTcpServer
-{
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto *socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        addPendingConnection(socket);
-    }
-};
+/// Long enough for a phone on a poor network to send a request.
+constexpr std::chrono::milliseconds timeout = 30s;
 
 } // namespace
 
@@ -48,24 +35,16 @@ void PracticeServer::serve(const Options &options, Report report)
         return report({.error = error.what()});
     }
 
-    auto listener = std::make_unique<PromptListener>();
-    if (!listener->listen(options.address, options.port)) {
+    HttpGateway gateway([&](const QByteArray &body) { return game->answer(body); }, timeout);
+    if (!gateway.listen(options.address, options.port)) {
         return report({.error = QString("The server cannot listen on port %1 of %2: %3.")
                                     .arg(QString::number(options.port), options.address.toString(),
-                                         listener->errorString())});
+                                         gateway.errorString())});
     }
-    QUrl url("http:" + gatewayPath);
+    QUrl url(QString("http:") + HttpGateway::path);
     url.setHost(options.address.toString());
-    url.setPort(listener->serverPort());
-    // Callers queue at the port while the HTTP server, which is slow to make, gets ready.
+    url.setPort(gateway.serverPort());
     report({.url = url});
-
-    QHttpServer http;
-    http.route(gatewayPath, QHttpServerRequest::Method::Post,
-               [&](const QHttpServerRequest &request) {
-                   return QHttpServerResponse(amf::contentType, game->answer(request.body()));
-               });
-    http.bind(listener.release());
 
     // This returns at once if the thread has been told to quit meanwhile.
     QEventLoop().exec();
