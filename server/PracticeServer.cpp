@@ -8,8 +8,6 @@
 #include <QEventLoop>
 #include <QThread>
 
-#include <future>
-
 namespace server {
 namespace {
 
@@ -20,31 +18,38 @@ constexpr std::chrono::milliseconds timeout = 30s;
 
 } // namespace
 
-template <class Report>
-void PracticeServer::serve(const Options &options, Report report)
+void PracticeServer::serve(const Options &options, Start &start)
 {
+    const auto fail = [&](const QString &error) {
+        start.url.set_value({});
+        start.error.set_value(error);
+    };
     const QDir folder(options.dataFolder);
     if (!folder.mkpath("."))
-        return report({.error = QString("The folder %1 cannot be made.").arg(options.dataFolder)});
+        return fail(QString("The folder %1 cannot be made.").arg(options.dataFolder));
 
+    // Listening takes a fraction of a millisecond and opening the save file many, so callers
+    // queue at the port while the file opens.
     std::optional<Game> game;
-    try {
-        game.emplace(folder.filePath(saveFileName), QDateTime::currentSecsSinceEpoch,
-                     QRandomGenerator::system()->generate());
-    } catch (const SaveError &error) {
-        return report({.error = error.what()});
-    }
-
     HttpGateway gateway([&](const QByteArray &body) { return game->answer(body); }, timeout);
     if (!gateway.listen(options.address, options.port)) {
-        return report({.error = QString("The server cannot listen on port %1 of %2: %3.")
-                                    .arg(QString::number(options.port), options.address.toString(),
-                                         gateway.errorString())});
+        return fail(QString("The server cannot listen on port %1 of %2: %3.")
+                        .arg(QString::number(options.port), options.address.toString(),
+                             gateway.errorString()));
     }
     QUrl url(QString("http:") + HttpGateway::path);
     url.setHost(options.address.toString());
     url.setPort(gateway.serverPort());
-    report({.url = url});
+    start.url.set_value(url);
+
+    try {
+        game.emplace(folder.filePath(saveFileName), QDateTime::currentSecsSinceEpoch,
+                     QRandomGenerator::system()->generate());
+    } catch (const SaveError &error) {
+        gateway.close();
+        return start.error.set_value(error.what());
+    }
+    start.error.set_value({});
 
     // This returns at once if the thread has been told to quit meanwhile.
     QEventLoop().exec();
@@ -52,13 +57,12 @@ void PracticeServer::serve(const Options &options, Report report)
 
 PracticeServer::PracticeServer(const Options &options)
 {
-    std::promise<Start> promise;
-    std::future<Start> start = promise.get_future();
-    m_thread.reset(QThread::create([options, promise = std::move(promise)]() mutable {
-        serve(options, [&](const Start &outcome) { promise.set_value(outcome); });
-    }));
+    auto start = std::make_shared<Start>();
+    std::future<QUrl> url = start->url.get_future();
+    m_error = start->error.get_future().share();
+    m_thread.reset(QThread::create([options, start] { serve(options, *start); }));
     m_thread->start();
-    m_start = start.get();
+    m_url = url.get();
 }
 
 PracticeServer::~PracticeServer()
