@@ -1,71 +1,55 @@
 #include "server/PracticeServer.h"
 
-#include "platform/amf/Messages.h"
 #include "server/Game.h"
+#include "server/HttpGateway.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
-#include <QHttpServer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
-
-#include <future>
 
 namespace server {
 namespace {
 
-const QString gatewayPath = "/gateway";
+using namespace std::chrono_literals;
 
-/// Sends small replies at once instead of holding them back to fill a packet.
-class PromptListener : public QTcpServer
-{
-protected:
-    void incomingConnection(qintptr descriptor) override
-    {
-        auto *socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(descriptor);
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        addPendingConnection(socket);
-    }
-};
+/// Long enough for a phone on a poor network to send a request.
+constexpr std::chrono::milliseconds timeout = 30s;
 
 } // namespace
 
-template <class Report>
-void PracticeServer::serve(const Options &options, Report report)
+void PracticeServer::serve(const Options &options, Start &start)
 {
+    const auto fail = [&](const QString &error) {
+        start.url.set_value({});
+        start.error.set_value(error);
+    };
     const QDir folder(options.dataFolder);
     if (!folder.mkpath("."))
-        return report({.error = QString("The folder %1 cannot be made.").arg(options.dataFolder)});
+        return fail(QString("The folder %1 cannot be made.").arg(options.dataFolder));
 
+    // Listening takes a fraction of a millisecond and opening the save file many, so callers
+    // queue at the port while the file opens.
     std::optional<Game> game;
+    HttpGateway gateway([&](const QByteArray &body) { return game->answer(body); }, timeout);
+    if (!gateway.listen(options.address, options.port)) {
+        return fail(QString("The server cannot listen on port %1 of %2: %3.")
+                        .arg(QString::number(options.port), options.address.toString(),
+                             gateway.errorString()));
+    }
+    QUrl url(QString("http:") + HttpGateway::path);
+    url.setHost(options.address.toString());
+    url.setPort(gateway.serverPort());
+    start.url.set_value(url);
+
     try {
         game.emplace(folder.filePath(saveFileName), QDateTime::currentSecsSinceEpoch,
                      QRandomGenerator::system()->generate());
     } catch (const SaveError &error) {
-        return report({.error = error.what()});
+        gateway.close();
+        return start.error.set_value(error.what());
     }
-
-    auto listener = std::make_unique<PromptListener>();
-    if (!listener->listen(options.address, options.port)) {
-        return report({.error = QString("The server cannot listen on port %1 of %2: %3.")
-                                    .arg(QString::number(options.port), options.address.toString(),
-                                         listener->errorString())});
-    }
-    QUrl url("http:" + gatewayPath);
-    url.setHost(options.address.toString());
-    url.setPort(listener->serverPort());
-    // Callers queue at the port while the HTTP server, which is slow to make, gets ready.
-    report({.url = url});
-
-    QHttpServer http;
-    http.route(gatewayPath, QHttpServerRequest::Method::Post,
-               [&](const QHttpServerRequest &request) {
-                   return QHttpServerResponse(amf::contentType, game->answer(request.body()));
-               });
-    http.bind(listener.release());
+    start.error.set_value({});
 
     // This returns at once if the thread has been told to quit meanwhile.
     QEventLoop().exec();
@@ -73,13 +57,12 @@ void PracticeServer::serve(const Options &options, Report report)
 
 PracticeServer::PracticeServer(const Options &options)
 {
-    std::promise<Start> promise;
-    std::future<Start> start = promise.get_future();
-    m_thread.reset(QThread::create([options, promise = std::move(promise)]() mutable {
-        serve(options, [&](const Start &outcome) { promise.set_value(outcome); });
-    }));
+    auto start = std::make_shared<Start>();
+    std::future<QUrl> url = start->url.get_future();
+    m_error = start->error.get_future().share();
+    m_thread.reset(QThread::create([options, start] { serve(options, *start); }));
     m_thread->start();
-    m_start = start.get();
+    m_url = url.get();
 }
 
 PracticeServer::~PracticeServer()

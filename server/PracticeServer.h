@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QUrl>
 
+#include <future>
 #include <memory>
 
 class QThread;
@@ -25,28 +26,30 @@ public:
         quint16 port = 0;
     };
 
-    /// Returns once the server listens or has failed.
+    /// Returns once the server listens or has failed to. Meanwhile it opens the save file, and
+    /// calls wait at the port until it has.
     explicit PracticeServer(const Options &options);
     ~PracticeServer();
     Q_DISABLE_COPY_MOVE(PracticeServer)
 
-    /// The address of the gateway; empty if the server could not start.
-    QUrl url() const { return m_start.url; }
-    /// Why it could not, in words for the player.
-    QString error() const { return m_start.error; }
+    /// The address of the gateway; empty if the server could not listen.
+    QUrl url() const { return m_url; }
+    /// Why the server cannot serve, in words for the player; empty if it can. Waits until the
+    /// save file is open, and then the server no longer listens if it could not open it.
+    QString error() const { return m_error.get(); }
 
 private:
     struct Start
     {
-        QUrl url;
-        QString error;
+        std::promise<QUrl> url;
+        std::promise<QString> error;
     };
 
-    template <class Report>
-    static void serve(const Options &options, Report report);
+    static void serve(const Options &options, Start &start);
 
     std::unique_ptr<QThread> m_thread;
-    Start m_start;
+    QUrl m_url;
+    std::shared_future<QString> m_error;
 };
 
 } // namespace server

@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
         return fail(parser.value(listen) + " is not an IP address.");
 
     const server::PracticeServer practice(options);
-    if (practice.url().isEmpty())
+    if (!practice.error().isEmpty())
         return fail(practice.error());
     QTextStream(stdout) << "Listening at " << practice.url().toString() << Qt::endl;
     return QCoreApplication::exec();

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <functional>
 #include <iostream>
 
 #ifdef __GLIBC__
@@ -115,7 +116,8 @@ QString storeFile(const Launch &launch)
                                              + QString::number(server.port(0)) + ".ini");
 }
 
-int play(const Launch &launch, const QUrl &gateway)
+/// `check` may refuse, just before the window shows.
+int play(const Launch &launch, const QUrl &gateway, const std::function<void()> &check)
 {
     Platform world;
     world.config = launch.config;
@@ -128,6 +130,7 @@ int play(const Launch &launch, const QUrl &gateway)
     GameWindow window(game);
     desktop.attach(*window.stage());
     window.fitScreen();
+    check();
     window.show();
     return QGuiApplication::exec();
 }
@@ -138,7 +141,11 @@ int practise([[maybe_unused]] const Launch &launch)
     const server::PracticeServer practice({.dataFolder = launch.dataDir.path()});
     if (practice.url().isEmpty())
         refuse(practice.error());
-    return play(launch, practice.url());
+    // The save file opens while the game gets ready.
+    return play(launch, practice.url(), [&] {
+        if (!practice.error().isEmpty())
+            refuse(practice.error());
+    });
 #else
     refuse("This build has no practice server. Name a server with --server.");
 #endif
@@ -162,7 +169,8 @@ try {
     // Given the flags, Qt would take --platform for the name of one of its own plugins.
     int programOnly = 1;
     const QGuiApplication application(programOnly, argv);
-    return launch.config.server.isEmpty() ? practise(launch) : play(launch, launch.config.server);
+    return launch.config.server.isEmpty() ? practise(launch)
+                                          : play(launch, launch.config.server, [] {});
 } catch (const PlatformError &error) {
     std::cerr << "zeva: " << error.what() << '\n';
     return EXIT_FAILURE;

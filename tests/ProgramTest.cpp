@@ -104,6 +104,16 @@ TEST_F(Program, ItRunsAsThePhoneThatIsNamed)
     process.waitForFinished();
 }
 
+TEST_F(Program, ASaveFileThatCannotBeUsedIsNamedBeforeTheWindowShows)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
+    write("practice.sqlite", QByteArray(4096, 'x'));
+    EXPECT_EQ(run({}), EXIT_FAILURE);
+    EXPECT_THAT(errors, HasSubstr("practice.sqlite cannot be used"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("Frame rendered")));
+}
+
 TEST_F(Program, TheTuneComesFromAPluginBesideItAndOnlyWhenPlayed)
 {
     DesktopSound sound;

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace server {
@@ -105,9 +106,11 @@ TEST_F(Saving, AFileThatCannotBeUsedIsNamedAndLeftAlone)
         damage();
         const QByteArray before = fileBytes();
         const PracticeServer practice({.dataFolder = folder.path()});
-        EXPECT_TRUE(practice.url().isEmpty());
         EXPECT_TRUE(practice.error().contains(path) && practice.error().contains(reason))
             << qPrintable(practice.error());
+        QTcpSocket caller;
+        caller.connectToHost(practice.url().host(), quint16(practice.url().port()));
+        EXPECT_FALSE(caller.waitForConnected()) << "It still listens.";
         EXPECT_TRUE(fileBytes() == before) << reason;
     }
 }
@@ -130,6 +133,7 @@ TEST_F(Saving, ASecondServerGetsNeitherTheFileNorThePort)
 {
     const PracticeServer first({.dataFolder = folder.path()});
     EXPECT_EQ(first.url().host(), "127.0.0.1");
+    EXPECT_EQ(first.error(), "");
     EXPECT_TRUE(PracticeServer({.dataFolder = folder.path()}).error().contains("locked"));
     const PracticeServer samePort(
         {.dataFolder = folder.filePath("other"), .port = quint16(first.url().port())});
