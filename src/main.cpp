@@ -29,6 +29,9 @@ struct Launch
     std::optional<ScreenId> screen;
 };
 
+/// Long enough for a call to a server on this machine; one far away is not waited for.
+constexpr std::chrono::milliseconds firstCallsWait(30);
+
 [[noreturn]] void refuse(const QString &message)
 {
     throw PlatformError(message.toStdString());
@@ -122,11 +125,15 @@ int play(const Launch &launch, const QUrl &gateway, const std::function<void()> 
     Platform world;
     world.config = launch.config;
     world.store = std::make_unique<FileStore>(storeFile(launch));
-    world.remoting = std::make_unique<HttpRemoting>(gateway);
+    auto remoting = std::make_unique<HttpRemoting>(gateway);
+    HttpRemoting &calls = *remoting;
+    world.remoting = std::move(remoting);
     Desktop &desktop = Desktop::install();
 
     ZEVA game;
     game.start(launch.screen);
+    // The server answers the first calls while the window is made.
+    calls.letCallsOut(firstCallsWait);
     GameWindow window(game);
     desktop.attach(*window.stage());
     window.fitScreen();

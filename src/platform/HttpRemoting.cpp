@@ -2,9 +2,11 @@
 
 #include "platform/amf/Decoder.h"
 
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
@@ -42,4 +44,30 @@ void HttpRemoting::call(amf::Request request, QObject *context, Handler onReply)
     QObject::connect(response, &QNetworkReply::finished, context,
                      [response, onReply = std::move(onReply)] { onReply(replyFrom(*response)); });
     QObject::connect(response, &QNetworkReply::finished, response, &QObject::deleteLater);
+
+    m_sending.insert(response);
+    QObject::connect(response, &QNetworkReply::uploadProgress, response,
+                     [this, response](qint64 done, qint64 total) {
+                         if (done == total)
+                             sent(response);
+                     });
+    QObject::connect(response, &QNetworkReply::finished, response,
+                     [this, response] { sent(response); });
+}
+
+void HttpRemoting::sent(QNetworkReply *response)
+{
+    if (m_sending.remove(response) && m_sending.isEmpty() && m_onAllSent)
+        m_onAllSent();
+}
+
+void HttpRemoting::letCallsOut(std::chrono::milliseconds most)
+{
+    if (m_sending.isEmpty())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(most, &loop, &QEventLoop::quit);
+    m_onAllSent = [&loop] { loop.quit(); };
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_onAllSent = {};
 }

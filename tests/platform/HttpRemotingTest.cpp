@@ -86,6 +86,28 @@ TEST(HttpRemoting, PostsAmfAndKeepsCookies)
     EXPECT_NE(gateway.requests[0].messageId, gateway.requests[1].messageId);
 }
 
+TEST(HttpRemoting, CallsLetOutHaveReachedTheServerBeforeTheEventLoopRunsAgain)
+{
+    QTcpServer listener;
+    listener.listen(QHostAddress::LocalHost);
+    HttpRemoting remoting(QString("http://localhost:%1/gateway").arg(listener.serverPort()));
+    QObject context;
+    for (const char *operation : {"first", "second"})
+        remoting.call({.operation = operation}, &context, [](const amf::Reply &) {});
+    remoting.letCallsOut(10s);
+
+    // From here on only blocking waits, which run no event loop for the caller's thread.
+    QByteArray received;
+    while (listener.hasPendingConnections() || listener.waitForNewConnection(1000)) {
+        QTcpSocket *socket = listener.nextPendingConnection();
+        do
+            received += socket->readAll();
+        while (socket->waitForReadyRead(200));
+    }
+    EXPECT_EQ(received.count("POST /gateway "), 2);
+    EXPECT_TRUE(received.contains("second"));
+}
+
 TEST(HttpRemoting, WhateverGoesWrongIsAFault)
 {
     const std::pair<const char *, QByteArray> cases[] = {
