@@ -107,6 +107,8 @@ TEST_F(Temple, SellsTheBundleAndRefills)
         for (const MaterialLayout *chip : chips->rowsOf<MaterialLayout>())
             EXPECT_EQ(chip->qty, double(stored().materials.value(chip->myImg, -1)));
     }
+    EXPECT_TRUE(shows("Mahogany"));
+    EXPECT_FALSE(shows("mahogany"));
     tap("COLLECT");
     tap("Refill endurance");
     tap("Refill willpower");

@@ -13,28 +13,38 @@ Dialog {
 
     onClosed: view.closeMe()
 
-    RowLayout {
-        spacing: 8
+    // Positioned by hand: a layout would keep the height that the text had at its first, narrower
+    // width, and open a gap between the name and the text.
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: Math.max(wanted.height, words.height)
 
         Picture {
-            implicitHeight: 72
-            implicitWidth: 72
+            id: wanted
+            anchors.verticalCenter: parent.verticalCenter
+            height: 72
             source: "assets/images/wanted.png"
+            width: 72
         }
-        ColumnLayout {
+        Column {
+            id: words
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 2
+            width: parent.width - x
+            x: wanted.width + 8
 
             StrokeText {
-                Layout.fillWidth: true
                 color: Theme.ink
                 outline: false
                 size: 16
                 text: root.view.enemyGladiator
+                width: parent.width
             }
             Paragraph {
                 align: Qt.AlignLeft
                 size: Theme.body
                 text: "Name your price. It is paid to whoever strikes the killing blow."
+                width: parent.width
             }
         }
     }

@@ -148,7 +148,9 @@ Column {
         property alias icon: value.icon
         property alias text: value.text
 
+        // A long figure takes room from the short ones beside it.
         Layout.fillWidth: true
+        Layout.preferredWidth: value.implicitWidth + 8
         implicitHeight: 28
 
         IconValue {

@@ -100,12 +100,12 @@ Picture {
         }
         IconValue {
             icon: "icon_token"
-            text: Format.amount(Model.currentTokens)
+            text: Format.brief(Model.currentTokens)
             width: 51
         }
         IconValue {
             icon: "icon_fame"
-            text: Format.amount(Model.currentFame)
+            text: Format.brief(Model.currentFame)
             width: 54
         }
         IconValue {

@@ -4,18 +4,36 @@
 
 #include <cmath>
 
+namespace {
+
+/// "12.5M" and the like, cut and not rounded; "" below a million.
+QString inMillions(double number)
+{
+    for (const auto &[unit, suffix] : {std::pair{1e12, 'T'}, {1e9, 'B'}, {1e6, 'M'}}) {
+        if (std::abs(number) >= unit)
+            return QString::number(std::trunc(number / unit * 10) / 10) + suffix;
+    }
+    return {};
+}
+
+} // namespace
+
 QString Format::amount(double number)
 {
     static const QLocale english(QLocale::English);
     if (!std::isfinite(number))
         return "-";
-    if (std::abs(number) >= 1e7) {
-        for (const auto &[unit, suffix] : {std::pair{1e12, 'T'}, {1e9, 'B'}, {1e6, 'M'}}) {
-            if (std::abs(number) >= unit)
-                return QString::number(std::trunc(number / unit * 10) / 10) + suffix;
-        }
-    }
+    if (std::abs(number) >= 1e7)
+        return inMillions(number);
     return english.toString(qint64(number));
+}
+
+QString Format::brief(double number)
+{
+    if (!std::isfinite(number) || std::abs(number) < 1e5)
+        return amount(number);
+    const QString millions = inMillions(number);
+    return millions.isEmpty() ? QString::number(std::trunc(number / 1e3)) + 'K' : millions;
 }
 
 QString Format::rank(double place, const QString &sign)

@@ -12,6 +12,9 @@ class Format : public QObject
 public:
     /// "12,500"; from ten million on "12.5M" and the like; "-" for what is no number.
     Q_INVOKABLE static QString amount(double number);
+    /// For a narrow place: as `amount`, but "123K" from a hundred thousand and "1.2M" from a
+    /// million.
+    Q_INVOKABLE static QString brief(double number);
     /// A place in the rankings after its `sign`; "-" for a gladiator who has none.
     Q_INVOKABLE static QString rank(double place, const QString &sign = {});
 };

@@ -1,5 +1,6 @@
 #include "com/views/modules/kit/MaterialLayout.h"
 
+#include "com/models/RuleTables.h"
 #include "com/views/modules/kit/RowList.h"
 
 MaterialLayout::MaterialLayout(QObject *parent, const QString &materialId, double quantity)
@@ -9,6 +10,7 @@ MaterialLayout::MaterialLayout(QObject *parent, const QString &materialId, doubl
     qty = quantity;
     picture.setBinding([this] { return pictureOf(myImg); });
     qtyLbl.setBinding([this] { return qtyDisplay(); });
+    caption.setBinding([this] { return nameOf(myImg); });
 }
 
 void MaterialLayout::tap()
@@ -35,6 +37,11 @@ QString MaterialLayout::pictureOf(const QString &materialId)
                          : materialId == u"sharpen" ? "sharpening_stone"
                                                     : materialId;
     return "assets/images/qd/icons/" + name + ".png";
+}
+
+QString MaterialLayout::nameOf(const QString &materialId)
+{
+    return materialId == u"sharpen" ? "Sharpening Stone" : normalisedName(materialId);
 }
 
 void MaterialLayout::addStock(RowList &list, const QStringList &materialIds)

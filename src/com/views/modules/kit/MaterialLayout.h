@@ -24,10 +24,13 @@ public:
     // These follow the fields above.
     FIELD(QString, picture)
     FIELD(QString, qtyLbl)
+    FIELD(QString, caption)
 
     Q_INVOKABLE void tap();
     QString qtyDisplay() const;
     static QString pictureOf(const QString &materialId);
+    /// The material's name as a player reads it: "Wood", "Sharpening Stone".
+    static QString nameOf(const QString &materialId);
     /// Adds a chip for each material, which follows the gladiator's stock and opens its panel.
     static void addStock(RowList &list, const QStringList &materialIds);
 };

@@ -27,10 +27,12 @@ Item {
             width: root.width - 78
         }
         Row {
+            spacing: 4
+
             IconValue {
                 icon: "icon_fame"
-                text: root.card.fameTxt
-                width: 61
+                text: Format.brief(Number(root.card.fameTxt))
+                width: 57
             }
             IconValue {
                 icon: "icon_members"

@@ -22,7 +22,7 @@ void MaterialViewLayout::open(const QString &materialId)
     const Field<double> *stock = m.gladiatorStock(materialId);
     myID = materialId;
     chip.myImg = myID;
-    lbl = myID == u"sharpen" ? "Sharpening Stone" : normalisedName(myID);
+    lbl = MaterialLayout::nameOf(myID);
     qty = stock ? stock->value() : 0;
     tempPts = 0;
     isDonatable = !forgeOnly.contains(myID);

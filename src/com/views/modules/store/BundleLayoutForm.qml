@@ -52,7 +52,7 @@ Backdrop {
                         align: Qt.AlignHCenter
                         bold: true
                         size: Theme.small
-                        text: cell.row.myImg
+                        text: cell.row.caption
                         width: parent.width
                         y: 49
                     }

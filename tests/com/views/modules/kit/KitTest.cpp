@@ -24,6 +24,10 @@ TEST_F(Kit, QuantitiesAreAbbreviated)
     EXPECT_EQ(Format::amount(9'999'999), "9,999,999");
     EXPECT_EQ(Format::amount(-12'590'000), "-12.5M");
     EXPECT_EQ(Format::amount(qQNaN()), "-");
+    EXPECT_EQ(Format::brief(99'999), "99,999");
+    EXPECT_EQ(Format::brief(123'456), "123K");
+    EXPECT_EQ(Format::brief(-1'234'567), "-1.2M");
+    EXPECT_EQ(Format::brief(qInf()), "-");
 }
 
 TEST_F(Kit, BannerButtonsAreOneGroup)
