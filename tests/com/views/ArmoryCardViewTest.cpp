@@ -140,6 +140,9 @@ TEST_F(Armory, AButtonIsOffOnlyWhileSomethingIsShort)
         EXPECT_EQ(panel.dmg.bttn.enabled, each.canForge) << &each - cases;
         EXPECT_EQ(panel.rank.bttn.enabled, each.canRankUp) << &each - cases;
     }
+    const ArmoryBuyLayout &panel = forgeOn({{"cost_dmg", "101"}, {"cost_rank", "100"}});
+    EXPECT_EQ(panel.dmg.costColor, Theme::red);
+    EXPECT_EQ(panel.rank.costColor, Theme::cream);
 
     const auto chips =
         forgeOn({{"iron_dmg", "1"}, {"wood_dmg", "2"}}).dmg.needs.rowsOf<MaterialLayout>();

@@ -18,6 +18,8 @@ ForgeRow::ForgeRow(QObject *parent, QString forgeKind, const QString &title)
 {
     caption = title;
     icon = "icon_" + title.toLower();
+    costColor.setBinding(
+        [this] { return isBeyond(cost, m.currentCoin) ? Theme::red : Theme::cream; });
 }
 
 void ForgeRow::reset()

@@ -17,6 +17,8 @@ public:
     FIELD(QString, icon)
     FIELD(QString, gain)
     FIELD(double, cost)
+    /// Red while the coins do not reach the price.
+    FIELD(QColor, costColor)
     /// A chip for each material that is needed.
     CHILD(RowList, needs)
     CHILD(DynamicSQ, bttn, "FORGE")

@@ -59,7 +59,7 @@ DynamicBGT {
         id: button
         height: 40
         name: "Forge " + root.view.caption
-        subColor: root.view.cost > Model.currentCoin ? Theme.red : Theme.cream
+        subColor: root.view.costColor
         view: root.view.bttn
         width: 76
         x: root.width - width - 7

@@ -48,7 +48,7 @@ DynamicBGT {
     }
     DynamicSQForm {
         height: 40
-        subColor: root.view.rank.cost > Model.currentCoin ? Theme.red : Theme.cream
+        subColor: root.view.rank.costColor
         view: root.view.rank.bttn
         width: 92
         x: root.width - width - 8
