@@ -1,5 +1,6 @@
 // Measures the real program from outside, by its traces and by /proc, beside an empty window.
 
+#include "platform/ui/Attention.h"
 #include "server/Game.h"
 #include "server/PracticeServer.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr char frameLine[] = "Frame rendered";
 constexpr int starts = 15;
-constexpr int idleSeconds = 30;
+constexpr std::chrono::seconds idleSeconds{30};
 
 /// A data folder with a returning player, whose willpower is counting down.
 class Home
@@ -78,11 +79,12 @@ public:
     }
 
     /// Lets it run, and gives the frames that it drew meanwhile.
-    double framesIn(int milliseconds)
+    double framesIn(std::chrono::milliseconds time)
     {
-        m_process.waitForFinished(milliseconds);
+        m_process.waitForFinished(int(time.count()));
         return double(m_process.readAll().count(frameLine));
     }
+    void awaitFrame() { await(frameLine); }
     double residentMiB() const { return field("status", "VmRSS:") / 1024; }
     /// Of its main thread, which does all the work of an idle game.
     double cpuSeconds() const { return field("schedstat", "") / 1e9; }
@@ -141,11 +143,16 @@ void idleOnCapital(benchmark::State &state)
     const Home home;
     Run empty(false, home);
     Run game(true, home);
-    game.framesIn(2000);
+    // By then the player has been away for long enough, and the replies of the start are in.
+    game.framesIn(Attention::span + 2s);
+    // The clock ticks each whole second, so a count that starts half a second after a frame
+    // takes in as many ticks as seconds.
+    game.awaitFrame();
+    game.framesIn(500ms);
     const double cpuBefore = game.cpuSeconds();
     for ([[maybe_unused]] auto iteration : state)
-        state.counters["frames_a_second"] = game.framesIn(idleSeconds * 1000) / idleSeconds;
-    state.counters["cpu_percent"] = (game.cpuSeconds() - cpuBefore) / idleSeconds * 100;
+        state.counters["frames_a_second"] = game.framesIn(idleSeconds) / idleSeconds.count();
+    state.counters["cpu_percent"] = (game.cpuSeconds() - cpuBefore) / idleSeconds.count() * 100;
     state.counters["game_MiB"] = game.residentMiB();
     state.counters["empty_MiB"] = empty.residentMiB();
     state.counters["times_empty"] = game.residentMiB() / empty.residentMiB();

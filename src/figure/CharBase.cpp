@@ -54,9 +54,21 @@ void CharBase::onBodyChanged() const
 
 void CharBase::tick()
 {
+    m_age += pace();
+    bob();
+}
+
+void CharBase::rest()
+{
+    m_age = 0ms;
+    bob();
+}
+
+void CharBase::bob()
+{
+    // Off the stage, the parts are gone.
     if (!onStage())
         return;
-    m_age += pace();
     m_torso->setY(-torsoRise * risen(m_age));
     m_torsoRear->setY(m_torso->pose().y);
     m_head->setY(headAtRest.y - headRise * risen(m_age - headDelay));

@@ -3,7 +3,7 @@
 #include "figure/DataClip.h"
 
 /// The player's whole figure, in the look and the gear that CharData holds. It bobs while it is in
-/// sight, and lives for one showing.
+/// sight and the player is at the game, and lives for one showing.
 class CharBase : public Clip
 {
 public:
@@ -11,6 +11,8 @@ public:
 
     Clock::Duration pace() const override { return displayFrame; }
     void tick() override;
+    bool ambient() const override { return true; }
+    void rest() override;
 
 protected:
     void init() override;
@@ -18,6 +20,8 @@ protected:
 
 private:
     void onBodyChanged() const;
+    /// Moves the torso and the head to where the bob has them at its age.
+    void bob();
 
     KeyedClip *m_torsoRear;
     KeyedClip *m_body;

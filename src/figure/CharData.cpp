@@ -103,6 +103,11 @@ constexpr DefaultLook defaultLooks[] = {
     {"skintintmultiplier", {0.01, 0.01, 0.01, 0.01}},
 };
 
+void traceUnknown(const QString &key)
+{
+    trace("!!! CHARDATA ERROR -- CANNOT FIND PROPERTY '" + key + "'");
+}
+
 void loadDefault(CharData::BodyCode body)
 {
     QVariantMap state;
@@ -132,14 +137,12 @@ QVariant CharData::getProp(const QString &key)
         }
     });
     if (!found)
-        trace("!!! CHARDATA ERROR -- CANNOT FIND PROPERTY '" + key + "'");
+        traceUnknown(key);
     return found.value_or(QVariant());
 }
 
 void CharData::setProp(const QString &key, const QString &text)
 {
-    if (!getProp(key).isValid() && text.isNull())
-        return;
     bool known = false;
     forEachValue([&]<class T>(Property<T> &property) {
         if (property.key() != key)
@@ -148,7 +151,10 @@ void CharData::setProp(const QString &key, const QString &text)
         if (!readsAs(text, property.value()))
             property = fromText<T>(text);
     });
-    if (!known)
+    if (known)
+        return;
+    traceUnknown(key);
+    if (!text.isNull())
         trace("!!! CHARDATA ERROR -- CANNOT SET PROPERTY '" + key + "' TO '" + text + "'");
 }
 

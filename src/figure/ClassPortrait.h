@@ -3,7 +3,8 @@
 #include "figure/DamageMarks.h"
 #include "platform/clip/Clip.h"
 
-/// The head of a gladiator who has no look of their own. It blinks now and then.
+/// The head of a gladiator who has no look of their own. It blinks now and then while the player is
+/// at the game.
 class ClassPortrait : public Clip
 {
 public:
@@ -12,6 +13,8 @@ public:
 
     Clock::Duration pace() const override;
     void tick() override { m_blink->setVisible(!m_blink->visible()); }
+    bool ambient() const override { return true; }
+    void rest() override { m_blink->setVisible(false); }
 
 private:
     Clip *m_blink;

@@ -18,13 +18,18 @@ void Timer::restart()
 void Timer::start()
 {
     if (!std::exchange(m_running, true))
-        schedule(platform().clock->elapsed() + m_interval);
+        schedule(dueAfter(platform().clock->elapsed()));
 }
 
 void Timer::stop()
 {
     m_running = false;
     ++m_run;
+}
+
+Clock::Duration Timer::dueAfter(Clock::Duration time) const
+{
+    return m_mode == InStep ? (time / m_interval + 1) * m_interval : time + m_interval;
 }
 
 void Timer::schedule(Clock::Duration due)
@@ -35,10 +40,10 @@ void Timer::schedule(Clock::Duration due)
             return;
         // The next tick counts from when this one was due, so that lateness does not add up;
         // ticks that were missed altogether are not made up for.
-        if (m_mode == Repeating)
-            schedule((clock.elapsed() - due < m_interval ? due : clock.elapsed()) + m_interval);
-        else
+        if (m_mode == Once)
             m_running = false;
+        else
+            schedule(dueAfter(clock.elapsed() - due < m_interval ? due : clock.elapsed()));
         m_onExpiry();
     });
 }

@@ -11,7 +11,13 @@ inline constexpr Clock::Duration displayFrame = 33ms;
 class Timer : private QObject
 {
 public:
-    enum Mode { Once, Repeating };
+    enum Mode {
+        Once,
+        Repeating,
+        /// Repeating, on whole multiples of the interval on the clock: the clocks that a player
+        /// sees tick together, in one frame.
+        InStep,
+    };
 
     Timer(Clock::Duration interval, Mode mode, std::function<void()> onExpiry);
 
@@ -23,6 +29,8 @@ public:
     bool running() const { return m_running; }
 
 private:
+    /// The first time after `time` at which the timer is due.
+    Clock::Duration dueAfter(Clock::Duration time) const;
     void schedule(Clock::Duration due);
 
     Clock::Duration m_interval;

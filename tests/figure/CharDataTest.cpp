@@ -19,6 +19,8 @@ TEST(CharData, ParsingAnnouncesOnlyWhatItWrites)
         {"bloodylip:0,helmet:x,Hair:1", {}},
         {"bloodylip:true,hair:3abc,EQUIP_HELMET:cap", {"bloodylip", "hair", "EQUIP_HELMET"}},
         {"nose,hairtint:-1", {"nose", "hairtint"}},
+        // An unset item stays unset, and an unknown key without a value changes nothing.
+        {"EQUIP_OFFHAND,Hair", {}},
     };
     for (const auto &[text, keys] : cases) {
         announced.clear();

@@ -88,6 +88,11 @@ public:
     virtual Clock::Duration pace() const { return {}; }
     /// Moves the animation on by one pace. Ticks come only while the clip is in sight.
     virtual void tick() {}
+    /// Whether the animation is a loop that nobody misses while the game is left alone. Such a
+    /// clip is then put to rest, and its ticks wait until the player is back.
+    virtual bool ambient() const { return false; }
+    /// Puts an ambient clip into the pose in which it stands still.
+    virtual void rest() {}
 
 signals:
     /// The clip, or one inside it, looks different now.

@@ -2,6 +2,13 @@
 
 #include "platform/Platform.h"
 #include "platform/clip/ClipPainter.h"
+#include "platform/ui/Attention.h"
+
+ClipView::ClipView(QQuickItem *parent)
+    : RasterItem(parent)
+{
+    connect(&Attention::instance(), &Attention::regained, this, &ClipView::awaitTick);
+}
 
 void ClipView::setHost(ClipHost *host)
 {
@@ -50,9 +57,13 @@ void ClipView::awaitTick()
     platform().clock->after(m_awaiting->pace(), this, [this, clip = m_awaiting] {
         if (clip != m_awaiting)
             return;
-        if (clip == clipShown() && animating())
-            clip->tick();
         m_awaiting = nullptr;
+        if (clip != clipShown() || !animating())
+            return awaitTick();
+        // Its next tick comes a whole pace after the player is back.
+        if (clip->ambient() && !Attention::instance().held())
+            return clip->rest();
+        clip->tick();
         awaitTick();
     });
 }

@@ -6,14 +6,15 @@
 #include <QPointer>
 
 /// Shows the clip of a host, fitted to this item and centred in it, and animates it while the item
-/// is visible. Unless the layout sizes it, the item is as large as the clip.
+/// is visible; an ambient clip, only while the player is at the game too. Unless the layout sizes
+/// it, the item is as large as the clip.
 class ClipView : public RasterItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ClipHost *host READ host WRITE setHost NOTIFY hostChanged)
 public:
-    using RasterItem::RasterItem;
+    explicit ClipView(QQuickItem *parent = nullptr);
 
     ClipHost *host() const { return m_host; }
     void setHost(ClipHost *host);

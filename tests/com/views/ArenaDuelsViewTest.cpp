@@ -171,6 +171,7 @@ TEST_F(Arena, TheSeasonBarCountsDownToLocalMidnight)
 {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(clock.now().count());
     const QDate end = now.date().addDays(120);
+    clock.start += Clock::Duration(now.msecsTo(end.startOfDay())) - (26h + 3min + 5s);
     model().seasonData = end.toString("0:yyyy:M:d").split(':');
     RewardsBarLayout bar(nullptr);
     model().seasonData = {"0", "soon"};
@@ -179,7 +180,8 @@ TEST_F(Arena, TheSeasonBarCountsDownToLocalMidnight)
         return QStringList{shown.daysText, shown.hoursText, shown.minsText, shown.secsText};
     };
 
-    clock.start += Clock::Duration(now.msecsTo(end.startOfDay())) - (26h + 3min + 5s);
+    // Before its first tick, too.
+    EXPECT_THAT(texts(bar), ElementsAre("01", "02", "03", "05"));
     pass(1s);
     EXPECT_THAT(texts(bar), ElementsAre("01", "02", "03", "04"));
     clock.start += 48h;

@@ -1,4 +1,5 @@
 #include "platform/clip/ClipView.h"
+#include "platform/ui/Attention.h"
 #include "support/Clips.h"
 #include "support/GameTest.h"
 
@@ -76,4 +77,46 @@ TEST_F(ClipTest, AnimatesOnlyWhileItsViewIsVisible)
         panel.setVisible(visible);
     pass(1s);
     EXPECT_EQ(counter.ticks, 20);
+}
+
+TEST_F(ClipTest, AnAmbientLoopRestsWhileThePlayerIsAway)
+{
+    struct Loop : Clip
+    {
+        explicit Loop(bool isAmbient)
+            : isAmbient(isAmbient)
+        {
+            setCanvas({0, 0, 1, 1});
+        }
+        Clock::Duration pace() const override { return 1s; }
+        void tick() override { setY(++ticks); }
+        bool ambient() const override { return isAmbient; }
+        void rest() override { setY(0); }
+        bool isAmbient;
+        int ticks = 0;
+    };
+    QQuickItem panel;
+    ClipHost blinkHost;
+    ClipHost loadingHost;
+    ClipView blinkView(&panel);
+    ClipView loadingView(&panel);
+    blinkView.setHost(&blinkHost);
+    loadingView.setHost(&loadingHost);
+    const Loop &blink = blinkHost.show<Loop>(true);
+    const Loop &loading = loadingHost.show<Loop>(false);
+    const auto press = [&panel] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &key);
+    };
+    const int ticksInSpan = int(Attention::span / 1s);
+
+    press();
+    pass(Attention::span + 1min);
+    EXPECT_EQ(blink.ticks, ticksInSpan - 1);
+    EXPECT_EQ(blink.pose().y, 0);
+    EXPECT_EQ(loading.ticks, ticksInSpan + 60);
+
+    press();
+    pass(1s);
+    EXPECT_EQ(blink.ticks, ticksInSpan);
 }

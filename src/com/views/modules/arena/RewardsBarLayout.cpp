@@ -36,6 +36,7 @@ RewardsBarLayout::RewardsBarLayout(QObject *parent)
     prizes = listPrizes();
     bttn.plusOrMinus.setBinding([this] { return QString(showsRewards ? "minus" : "plus"); });
     connect(&bttn, &DynamicSQ::tapped, this, &RewardsBarLayout::expandRewards);
+    updateTime();
     timer.start();
 }
 

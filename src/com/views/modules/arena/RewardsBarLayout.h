@@ -27,5 +27,5 @@ private:
     void expandRewards();
 
     QDateTime finalDate;
-    Timer timer{1s, Timer::Repeating, [this] { updateTime(); }};
+    Timer timer{1s, Timer::InStep, [this] { updateTime(); }};
 };

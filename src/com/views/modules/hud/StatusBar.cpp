@@ -74,20 +74,27 @@ void StatusBar::loadStats(bool restart)
     updateLogo();
     head.showPlayer();
 
+    // What is counting shows its time at once, not from the next tick on.
     for (Energy &energy : m_energies) {
         takeOver(energy.remaining, energy.countdown);
         if (energy.isFull())
             energy.countdown = 0;
         else if (restart && energy.countdown <= 0)
             energy.countdown = energy.interval;
+        if (energy.countdown > 0)
+            energy.label = parseTime(energy.countdown);
     }
     takeOver(m.remainingIncomeTime, _cntIncome);
     if (restart && m.currentIncome > 0 && _cntIncome <= 0)
         _cntIncome = m.recoverCoin;
+    if (m.currentIncome != 0 && _cntIncome > 0)
+        coinLbl = parseTime(_cntIncome);
     takeOver(m.remainingPitTime, _cntPit);
     // A fight that the server has ended must not run out here and be announced as lost.
     if (!m.pitFightUnderWay)
         _cntPit = 0;
+    else if (_cntPit > 0)
+        m.currPitTime = parseTime(_cntPit);
 
     if (isCounting())
         _cntDwnTimer.start();

@@ -70,5 +70,5 @@ private:
     double _cntIncome = 0;
     double _cntPit = 0;
     int debugCnt = 0;
-    Timer _cntDwnTimer{1s, Timer::Repeating, [this] { timerTick(); }};
+    Timer _cntDwnTimer{1s, Timer::InStep, [this] { timerTick(); }};
 };

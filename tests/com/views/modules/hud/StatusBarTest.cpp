@@ -23,6 +23,7 @@ TEST_F(GameClock, AnEnergyCountsDownAndEachPointIsConfirmed)
     phone.install(FakePhone::Android);
     startAs(3, [](server::Gladiator &gladiator) { gladiator.endurance.value = 1; });
     const StatusBar &bar = app().statusbar;
+    EXPECT_EQ(bar.enduranceLbl, "5:00") << "before the first tick";
 
     pass(290s);
     EXPECT_EQ(bar.enduranceLbl, "0:10");
@@ -63,6 +64,7 @@ TEST_F(GameClock, APitFightRunsOutUnlessARecordHasEndedIt)
             {{"upd_name", player}, {"upd_pits", "1:2:x"}, {"upd_experience", "110"}});
     };
     beginFight();
+    EXPECT_EQ(model().currPitTime, "0:03");
     pass(1s);
     EXPECT_EQ(model().currPitTime, "0:02");
     arrange([](server::Gladiator &) {});
