@@ -2,7 +2,6 @@
 #include "platform/Platform.h"
 #include "platform/desktop/Desktop.h"
 #include "shell/GameWindow.h"
-#include "shell/WarmStart.h"
 #include "shell/ZEVA.h"
 
 #ifdef ZEVA_PRACTICE_SERVER
@@ -131,13 +130,11 @@ int play(const Launch &launch, const QUrl &gateway, const std::function<void()> 
     world.remoting = std::move(remoting);
     Desktop &desktop = Desktop::install();
 
-    WarmStart warmStart;
     ZEVA game;
     game.start(launch.screen);
     // The server answers the first calls while the window is made.
     calls.letCallsOut(firstCallsWait);
     GameWindow window(game);
-    warmStart.watch(window, game);
     desktop.attach(*window.stage());
     window.fitScreen();
     check();

@@ -36,19 +36,6 @@ QString resourceOf(const QString &path)
     return ":/art/placeholder.svg";
 }
 
-struct Journal
-{
-    QMutex mutex;
-    bool open = false;
-    QStringList pictures;
-};
-
-Journal &journal()
-{
-    static Journal journal;
-    return journal;
-}
-
 QString keyOf(const QString &resource, QSize size)
 {
     return resource + '@' + QString::number(size.width()) + 'x' + QString::number(size.height());
@@ -159,30 +146,7 @@ QImage Art::draw(const QString &path, QSize size)
 
 QImage Art::image(const QString &path, QSize size)
 {
-    return cached(keyOf(resourceOf(path), size), [&] {
-        Journal &noted = journal();
-        if (const QMutexLocker lock(&noted.mutex); noted.open && exists(path))
-            noted.pictures.append(keyOf(baseNameOf(path), size));
-        return draw(path, size);
-    });
-}
-
-void Art::prefetch(const QString &path, QSize size)
-{
-    QThreadPool::globalInstance()->start([path, size] { image(path, size); });
-}
-
-void Art::startJournal()
-{
-    const QMutexLocker lock(&journal().mutex);
-    journal().open = true;
-}
-
-QStringList Art::stopJournal()
-{
-    const QMutexLocker lock(&journal().mutex);
-    journal().open = false;
-    return std::exchange(journal().pictures, {});
+    return cached(keyOf(resourceOf(path), size), [&] { return draw(path, size); });
 }
 
 QImage Art::sliced(const QString &path, QSize size, qreal scale)

@@ -28,14 +28,6 @@ QImage image(const QString &path, QSize size);
 /// The picture over `size` pixels, its outer quarters at `scale` and only its middle stretched.
 QImage sliced(const QString &path, QSize size, qreal scale);
 
-/// Has the thread pool draw the picture into the cache, and returns at once. Who asks for it
-/// meanwhile waits for it.
-void prefetch(const QString &path, QSize size);
-/// From now on, notes each picture that `image` draws anew.
-void startJournal();
-/// Stops noting, and gives the pictures noted, as "name@widthxheight".
-QStringList stopJournal();
-
 /// The image kept under `key`, made first if need be. Those unused for longest are dropped.
 QImage cached(const QString &key, const std::function<QImage()> &make);
 /// A transparent image in the format that all drawing here uses.
