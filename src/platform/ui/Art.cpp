@@ -182,6 +182,23 @@ QImage Art::sliced(const QString &path, QSize size, qreal scale)
     });
 }
 
+namespace {
+
+/// Set while this thread may only look into the cache.
+thread_local bool cacheAlone = false;
+thread_local bool missed = false;
+
+} // namespace
+
+bool Art::fromCacheAlone(const std::function<void()> &steps)
+{
+    cacheAlone = true;
+    missed = false;
+    steps();
+    cacheAlone = false;
+    return !missed;
+}
+
 QImage Art::cached(const QString &key, const std::function<QImage()> &make)
 {
     static QMutex mutex;
@@ -194,6 +211,10 @@ QImage Art::cached(const QString &key, const std::function<QImage()> &make)
         QMutexLocker lock(&mutex);
         if (const QImage *kept = cache.object(key))
             return *kept;
+        if (cacheAlone) {
+            missed = true;
+            return {};
+        }
         if (making.contains(key)) {
             const std::shared_future<QImage> image = making.value(key);
             lock.unlock();

@@ -28,6 +28,10 @@ QImage image(const QString &path, QSize size);
 /// The picture over `size` pixels, its outer quarters at `scale` and only its middle stretched.
 QImage sliced(const QString &path, QSize size, qreal scale);
 
+/// Runs `steps` with what the cache holds: as soon as an image would have to be made, every image
+/// asked for is null. Gives whether all were found.
+bool fromCacheAlone(const std::function<void()> &steps);
+
 /// The image kept under `key`, made first if need be. Those unused for longest are dropped.
 QImage cached(const QString &key, const std::function<QImage()> &make);
 /// A transparent image in the format that all drawing here uses.

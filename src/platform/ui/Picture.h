@@ -30,6 +30,7 @@ signals:
 
 protected:
     Raster draw(qreal pixelsPerPoint) override;
+    bool drawsFromCache() const override { return true; }
 
 private:
     QString m_source;

@@ -1,5 +1,6 @@
 #include "platform/ui/RasterItem.h"
 
+#include "platform/ui/Art.h"
 #include "platform/ui/Stage.h"
 
 #include <QPointer>
@@ -36,6 +37,7 @@ private:
         qreal pixelsPerPoint;
         qreal area;
         RasterItem::Raster raster;
+        bool drawn = false;
     };
 
     void draw()
@@ -48,7 +50,13 @@ private:
         QSemaphore done;
         int started = 0;
         for (Waiting &waiting : batch) {
-            if (waiting.item && waiting.item->drawsAnywhere()) {
+            if (waiting.item && waiting.item->drawsFromCache() && Art::fromCacheAlone([&] {
+                    waiting.raster = waiting.item->draw(waiting.pixelsPerPoint);
+                }))
+                waiting.drawn = true;
+        }
+        for (Waiting &waiting : batch) {
+            if (waiting.item && !waiting.drawn && waiting.item->drawsAnywhere()) {
                 QThreadPool::globalInstance()->start([&waiting, &done] {
                     waiting.raster = waiting.item->draw(waiting.pixelsPerPoint);
                     done.release();

@@ -30,6 +30,9 @@ protected:
     virtual Raster draw(qreal pixelsPerPoint) = 0;
     /// Whether draw() may run on the pool; otherwise the GUI thread runs it meanwhile.
     virtual bool drawsAnywhere() const { return true; }
+    /// Whether draw() is quick once Art's cache holds its images, so that the GUI thread tries it
+    /// first with the cache alone.
+    virtual bool drawsFromCache() const { return false; }
 
     void geometryChange(const QRectF &now, const QRectF &before) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;

@@ -73,6 +73,19 @@ TEST(Art, ManyThreadsAtOnceGetOneCopyOfEachPicture)
     }
 }
 
+TEST(Art, TheCacheAloneMakesNothing)
+{
+    const QSize size(33, 44);
+    QImage found;
+    EXPECT_FALSE(Art::fromCacheAlone([&] { found = Art::image("net", size); }));
+    EXPECT_TRUE(found.isNull());
+    // Nor did it leave a mark on later drawing.
+    const QImage drawn = Art::image("net", size);
+    EXPECT_FALSE(drawn.isNull());
+    EXPECT_TRUE(Art::fromCacheAlone([&] { found = Art::image("net", size); }));
+    EXPECT_EQ(found.constBits(), drawn.constBits());
+}
+
 using AllArt = GameTest;
 
 TEST_F(AllArt, EveryPictureDrawsWithoutAWarning)
