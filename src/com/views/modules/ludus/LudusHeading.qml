@@ -31,7 +31,7 @@ Item {
 
             IconValue {
                 icon: "icon_fame"
-                text: Format.brief(Number(root.card.fameTxt))
+                text: root.card.fameTxt
                 width: 57
             }
             IconValue {
