@@ -51,7 +51,8 @@ std::array<int, 4> bandEdges(int length, int border)
 /// Runs `count` jobs at once and waits for them. From the GUI thread QPainter hands every single
 /// fill to the thread pool, which for the many small shapes of the art doubles the work; so there
 /// they all go to the pool. A thread of the pool takes part in its own jobs, since the others may
-/// all be busy, or waiting in turn.
+/// all be busy, or waiting in turn; its helpers go ahead of jobs that have not begun, since one of
+/// them is waiting for them.
 void runInPool(int count, const std::function<void(int)> &job)
 {
     struct Shared
@@ -70,7 +71,7 @@ void runInPool(int count, const std::function<void(int)> &job)
     };
     const bool onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
     for (int helper = onGuiThread ? 0 : 1; helper < count; ++helper)
-        QThreadPool::globalInstance()->start(work);
+        QThreadPool::globalInstance()->start(work, 1);
     if (!onGuiThread)
         work();
     shared->done.acquire(count);
