@@ -1,10 +1,11 @@
 """The town on which the nine places stand. Their positions are listed in assets/README.md."""
 
+import math
 import random
 
 from motifs import fade, halo, plain
 from palette import BLUE, CRIMSON, GOLD, GREEN, MARBLE, PURPLE, SAND, SKY, TERRACOTTA, Tones
-from svg import circle, ellipse, group, line, patch, picture, rect, shape
+from svg import circle, element, ellipse, group, line, patch, picture, rect, shape
 
 from . import props
 from .masonry import OCHRE, PLASTER, ROSE, TRAVERTINE, amphitheatre, aqueduct, house
@@ -45,7 +46,64 @@ def meadows():
         fade("grass", (0, "#b9cb70"), (.5, "#9cbb55"), (1, "#7fa843")),
         patch("M0 72Q50 62 100 70Q160 44 220 68Q270 74 320 66V370H0Z", "url(#grass)"),
         patch("M92 104Q100 130 160 132T228 104Q226 142 160 144T92 104Z", GREEN.base, opacity=.35),
-        line(tufts, GREEN.base, .7), plain(*flowers)])
+        line(tufts, GREEN.base, .7, stroke_linecap="butt"), plain(*flowers)])
+
+
+def along(d):
+    """The subpaths of a path of M, L, V and Q commands, each as a list of points close together."""
+    tokens = d.replace("M", " M ").replace("L", " L ").replace("V", " V ").replace("Q", " Q ").split()
+    subpaths, at, index = [], (0, 0), 0
+    while index < len(tokens):
+        command, index = tokens[index], index + 1
+        numbers = []
+        while index < len(tokens) and tokens[index] not in "MLVQ":
+            numbers.append(float(tokens[index]))
+            index += 1
+        if command == "M":
+            at = tuple(numbers)
+            subpaths.append([at])
+        elif command == "L":
+            at = tuple(numbers)
+            subpaths[-1].append(at)
+        elif command == "V":
+            at = (at[0], numbers[0])
+            subpaths[-1].append(at)
+        else:
+            (cx, cy, x, y), (x0, y0) = numbers, at
+            subpaths[-1].extend(((1 - t) ** 2 * x0 + 2 * (1 - t) * t * cx + t * t * x,
+                                 (1 - t) ** 2 * y0 + 2 * (1 - t) * t * cy + t * t * y)
+                                for t in (step / 40 for step in range(1, 41)))
+            at = (x, y)
+    return subpaths
+
+
+def point_at(points, distance):
+    """The point that lies `distance` along a line of points, or None past its end."""
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        length = math.hypot(x1 - x0, y1 - y0)
+        if distance <= length:
+            share = distance / length if length else 0
+            return x0 + (x1 - x0) * share, y0 + (y1 - y0) * share
+        distance -= length
+    return None
+
+
+def cobbles(d, width, length, gap):
+    """Rounded stones along a path, as a dashed line with round ends would draw them. Each is a
+    filled shape of its own: Qt strokes such a dashed line, or fills one path of them all, at
+    several times the cost."""
+    radius = width / 2
+    for points in along(d):
+        start = 0
+        while (head := point_at(points, start)) and (tail := point_at(points, start + length)):
+            (x0, y0), (x1, y1) = head, tail
+            ux, uy = (x1 - x0) / length, (y1 - y0) / length
+            nx, ny = -uy * radius, ux * radius
+            yield (f"M{x0 + nx:.2f} {y0 + ny:.2f}L{x1 + nx:.2f} {y1 + ny:.2f}"
+                   f"A{radius} {radius} 0 0 0 {x1 - nx:.2f} {y1 - ny:.2f}"
+                   f"L{x0 - nx:.2f} {y0 - ny:.2f}"
+                   f"A{radius} {radius} 0 0 0 {x0 + nx:.2f} {y0 + ny:.2f}Z")
+            start += length + gap
 
 
 def streets():
@@ -60,8 +118,9 @@ def streets():
         plain(*(ellipse(x, y + .6, rx + 1, ry + 1.2, PAVING.dark) for x, y, rx, ry in plots),
               *(ellipse(*plot, PAVING.base) for plot in plots)),
         line(STREETS, PAVING.base, 13),
-        line(STREETS, PAVING.light, 6, stroke_dasharray="2 9", opacity=.7),
-        line(flags, PAVING.dark, 1.2, opacity=.4),
+        plain(*(element("path", d=stone) for stone in cobbles(STREETS, 6, 2, 9)),
+              fill=PAVING.light, opacity=.7),
+        line(flags, PAVING.dark, 1.2, opacity=.4, stroke_linecap="butt"),
         ellipse(160, 204, 52, 25, PAVING.light, stroke=PAVING.dark, stroke_width=.7),
         ellipse(160, 204, 46, 21, "none", stroke=TERRACOTTA.light, stroke_width=2.4,
                 stroke_dasharray="4 3", stroke_linecap="butt"),
