@@ -4,6 +4,7 @@
 #include "platform/ui/Stage.h"
 #include "shell/ZEVA.h"
 
+#include <QEventLoop>
 #include <QIcon>
 #include <QQmlComponent>
 #include <QScreen>
@@ -16,13 +17,21 @@ constexpr QMargins roomForWindowFrame(8, 40, 8, 8);
 
 GameWindow::GameWindow(ZEVA &app)
 {
+    // The engine's own thread reads the layouts, while this one handles the first replies.
+    QQmlComponent layout(&m_engine);
+    layout.loadUrl(QUrl("qrc:/Zeva/ZEVAForm.qml"), QQmlComponent::Asynchronous);
+
     setTitle("ZEVA");
     setColor(Qt::black);
     setIcon(QPixmap::fromImage(Art::draw("window_icon", {64, 64})));
     setMinimumSize(Stage::designSize);
     resize(Stage::designSize * 2);
 
-    QQmlComponent layout(&m_engine, QUrl("qrc:/Zeva/ZEVAForm.qml"));
+    if (layout.isLoading()) {
+        QEventLoop loading;
+        QObject::connect(&layout, &QQmlComponent::statusChanged, &loading, &QEventLoop::quit);
+        loading.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     m_stage.reset(qobject_cast<QQuickItem *>(
         layout.createWithInitialProperties({{"view", QVariant::fromValue(&app)}})));
     if (!m_stage)
