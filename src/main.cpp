@@ -165,6 +165,9 @@ try {
 #ifdef __GLIBC__
     // Freed images go back to the system at once.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // A heap grows in large steps: each step stops every other thread's page faults, and the
+    // threads that draw the art grow theirs many times over in the first frames.
+    mallopt(M_TOP_PAD, 16 << 20);
 #endif
     QCoreApplication::setApplicationName("zeva");
     QCoreApplication::setApplicationVersion(ZEVA::appVersion);
