@@ -1,6 +1,7 @@
 #include "platform/HttpRemoting.h"
 #include "platform/Platform.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/ui/ArtAhead.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
 
@@ -28,6 +29,8 @@ struct Launch
     QDir dataDir;
     std::optional<ScreenId> screen;
 };
+
+constexpr char artAheadFile[] = "first-screen-art.txt";
 
 /// Long enough for a call to a server on this machine; one far away is not waited for.
 constexpr std::chrono::milliseconds firstCallsWait(30);
@@ -122,6 +125,7 @@ QString storeFile(const Launch &launch)
 /// `check` may refuse, just before the window shows.
 int play(const Launch &launch, const QUrl &gateway, const std::function<void()> &check)
 {
+    ArtAhead ahead(launch.dataDir.filePath(artAheadFile));
     Platform world;
     world.config = launch.config;
     world.store = std::make_unique<FileStore>(storeFile(launch));
@@ -135,6 +139,7 @@ int play(const Launch &launch, const QUrl &gateway, const std::function<void()> 
     // The server answers the first calls while the window is made.
     calls.letCallsOut(firstCallsWait);
     GameWindow window(game);
+    window.whenFirstScreenDrawn([&ahead] { ahead.keep(); });
     desktop.attach(*window.stage());
     window.fitScreen();
     check();

@@ -16,6 +16,7 @@ constexpr QMargins roomForWindowFrame(8, 40, 8, 8);
 } // namespace
 
 GameWindow::GameWindow(ZEVA &app)
+    : m_app(app)
 {
     // The engine's own thread reads the layouts, while this one handles the first replies.
     QQmlComponent layout(&m_engine);
@@ -45,4 +46,17 @@ void GameWindow::fitScreen()
 {
     const QSize room = screen()->availableSize().shrunkBy(roomForWindowFrame);
     resize(Stage::designSize.scaled(room, Qt::KeepAspectRatio).expandedTo(minimumSize()));
+}
+
+void GameWindow::whenFirstScreenDrawn(std::function<void()> then)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &QQuickWindow::frameSwapped, this,
+                          [this, connection, then = std::move(then)]() mutable {
+                              if (!m_app.vn.shown.value())
+                                  return;
+                              const auto call = std::move(then);
+                              disconnect(*connection);
+                              call();
+                          });
 }

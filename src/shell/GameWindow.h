@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <functional>
+
 class ZEVA;
 
 /// The window in which the game is drawn, with black bars where its proportions differ.
@@ -18,8 +20,11 @@ public:
 
     /// Takes the largest size that fits the screen.
     void fitScreen();
+    /// Calls `then` once, when a frame has shown the game's first screen.
+    void whenFirstScreenDrawn(std::function<void()> then);
 
 private:
+    ZEVA &m_app;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_stage;
 };

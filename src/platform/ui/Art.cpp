@@ -145,9 +145,57 @@ QImage Art::draw(const QString &path, QSize size)
     return image;
 }
 
+namespace {
+
+QMutex notingMutex;
+bool noting = false;
+QList<Art::Drawing> noted;
+
+void note(const QString &path, QSize size)
+{
+    const QMutexLocker lock(&notingMutex);
+    if (noting && Art::exists(path))
+        noted.append({baseNameOf(path), size});
+}
+
+} // namespace
+
 QImage Art::image(const QString &path, QSize size)
 {
+    note(path, size);
     return cached(keyOf(resourceOf(path), size), [&] { return draw(path, size); });
+}
+
+void Art::noteDrawings(bool on)
+{
+    const QMutexLocker lock(&notingMutex);
+    noting = on;
+    if (on)
+        noted.clear();
+}
+
+QList<Art::Drawing> Art::notedDrawings()
+{
+    const QMutexLocker lock(&notingMutex);
+    QList<Drawing> drawings = noted;
+    std::ranges::sort(drawings);
+    drawings.erase(std::unique(drawings.begin(), drawings.end()), drawings.end());
+    return drawings;
+}
+
+void Art::drawAhead(QList<Drawing> drawings)
+{
+    // The largest first, so that the small ones fill in beside them.
+    std::ranges::stable_sort(drawings, std::greater{}, [](const Drawing &drawing) {
+        return qint64(drawing.size.width()) * drawing.size.height();
+    });
+    for (const Drawing &drawing : drawings)
+        QThreadPool::globalInstance()->start(
+            [drawing] {
+                cached(keyOf(resourceOf(drawing.name), drawing.size),
+                       [&] { return draw(drawing.name, drawing.size); });
+            },
+            -1);
 }
 
 QImage Art::sliced(const QString &path, QSize size, qreal scale)

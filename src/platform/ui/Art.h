@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <functional>
+#include <tuple>
 
 class QPainter;
 
@@ -36,5 +37,26 @@ bool fromCacheAlone(const std::function<void()> &steps);
 QImage cached(const QString &key, const std::function<QImage()> &make);
 /// A transparent image in the format that all drawing here uses.
 QImage blank(QSize size);
+
+/// A picture by its name, over a size in pixels.
+struct Drawing
+{
+    QString name;
+    QSize size;
+
+    auto operator<=>(const Drawing &other) const
+    {
+        return std::tuple(name, size.width(), size.height())
+               <=> std::tuple(other.name, other.size.width(), other.size.height());
+    }
+    bool operator==(const Drawing &other) const = default;
+};
+/// From now on, notes each picture that is asked of `image`; or no longer.
+void noteDrawings(bool on);
+/// What was noted, each once, sorted.
+QList<Drawing> notedDrawings();
+/// Draws these into the cache on the thread pool, behind any other work there, and returns at
+/// once. Whoever asks for one of them meanwhile waits for it instead of drawing it again.
+void drawAhead(QList<Drawing> drawings);
 
 } // namespace Art
