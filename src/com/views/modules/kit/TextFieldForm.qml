@@ -31,7 +31,8 @@ Picture {
         color: Theme.fadedInk
         height: root.wrap ? implicitHeight : root.height
         size: root.size
-        visible: input.displayText === ""
+        // A centred caret would stand in the middle of it.
+        visible: input.displayText === "" && !(input.activeFocus && root.align === TextInput.AlignHCenter)
         width: root.width - 16
         x: 8
         y: root.wrap ? 6 : 0
