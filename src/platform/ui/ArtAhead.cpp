@@ -55,6 +55,11 @@ ArtAhead::ArtAhead(QString file)
     Art::drawAhead(m_listed);
 }
 
+ArtAhead::~ArtAhead()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 void ArtAhead::keep()
 {
     if (std::exchange(m_kept, true))

@@ -9,6 +9,10 @@ class ArtAhead
 public:
     /// Starts drawing what the file lists, and notes what is asked for from now on.
     explicit ArtAhead(QString file);
+    /// Waits for the drawing and the writing, which use the art's cache.
+    ~ArtAhead();
+    ArtAhead(const ArtAhead &) = delete;
+    ArtAhead &operator=(const ArtAhead &) = delete;
 
     /// Keeps what was asked for since for the next start, unless the file lists that already.
     void keep();
