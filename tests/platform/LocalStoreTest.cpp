@@ -2,10 +2,12 @@
 
 #include "support/Printers.h"
 
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <future>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,23 @@ TEST(FileStore, KeepsAnyTextAndSaysWhenItCannotWrite)
     EXPECT_EQ(FileStore(folder.filePath("store.ini")).read("missing"), "");
     EXPECT_THROW(FileStore(folder.filePath("store.ini/below")).write({{"name", "x"}}),
                  PlatformError);
+}
+
+TEST(FileStore, AWriteThatChangesNothingWaitsForNoLock)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("store.ini");
+    FileStore store(path);
+    store.write({{"a", "1"}, {"b", ""}});
+    // Held as by another copy of the game, or left by one that was killed.
+    QLockFile held(path + ".lock");
+    ASSERT_TRUE(held.tryLock());
+    auto write = std::async(std::launch::async, [&store] {
+        store.write({{"a", "1"}, {"b", ""}});
+        store.write({{"b", ""}});
+    });
+    EXPECT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    held.unlock();
 }
 
 TEST(FileStore, AKillLeavesTheOldValuesOrTheNew)
