@@ -18,6 +18,8 @@ constexpr QMargins roomForWindowFrame(8, 40, 8, 8);
 GameWindow::GameWindow(ZEVA &app)
     : m_app(app)
 {
+    // What a layout makes asynchronously is made between this window's frames.
+    m_engine.setIncubationController(incubationController());
     // The engine's own thread reads the layouts, while this one handles the first replies.
     QQmlComponent layout(&m_engine);
     layout.loadUrl(QUrl("qrc:/Zeva/ZEVAForm.qml"), QQmlComponent::Asynchronous);

@@ -140,15 +140,19 @@ Item {
             }
         }
     }
-    ChestPanels {
-        anchors.fill: parent
-        view: root.view.offers
+    Later {
+        sourceComponent: ChestPanels {
+            view: root.view.offers
+        }
     }
-    ConscriptionForm {
-        anchors.fill: parent
-        view: root.view.conscription
+    Later {
+        sourceComponent: ConscriptionForm {
+            view: root.view.conscription
+        }
     }
-    ConfirmPanelForm {
-        view: root.view.offers.confirm
+    Later {
+        sourceComponent: ConfirmPanelForm {
+            view: root.view.offers.confirm
+        }
     }
 }
