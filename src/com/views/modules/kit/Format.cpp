@@ -36,6 +36,13 @@ QString Format::brief(double number)
     return millions.isEmpty() ? QString::number(std::trunc(number / 1e3)) + 'K' : millions;
 }
 
+QString Format::value(const QString &text)
+{
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return isNumber && std::abs(number) >= 1e3 ? brief(number) : text;
+}
+
 QString Format::rank(double place, const QString &sign)
 {
     return place > 0 ? sign + amount(place) : QString("-");

@@ -15,6 +15,8 @@ public:
     /// For a narrow place: as `amount`, but "123K" from a hundred thousand and "1.2M" from a
     /// million.
     Q_INVOKABLE static QString brief(double number);
+    /// A combat value as the server writes it, "19.6"; from a thousand on as `brief`, whole.
+    Q_INVOKABLE static QString value(const QString &text);
     /// A place in the rankings after its `sign`; "-" for a gladiator who has none.
     Q_INVOKABLE static QString rank(double place, const QString &sign = {});
 };

@@ -45,12 +45,12 @@ ScrollColumn {
         StatLayout {
             icon: "icon_damage"
             stat: "Damage"
-            value: Model.currDmg
+            value: Format.value(Model.currDmg)
         }
         StatLayout {
             icon: "icon_mitigation"
             stat: "Mitigation"
-            value: Model.currDmgMitigation
+            value: Format.value(Model.currDmgMitigation)
         }
         StatLayout {
             icon: "icon_critical"

@@ -28,6 +28,11 @@ TEST_F(Kit, QuantitiesAreAbbreviated)
     EXPECT_EQ(Format::brief(123'456), "123K");
     EXPECT_EQ(Format::brief(-1'234'567), "-1.2M");
     EXPECT_EQ(Format::brief(qInf()), "-");
+    EXPECT_EQ(Format::value("19.6"), "19.6");
+    EXPECT_EQ(Format::value("999.9"), "999.9");
+    EXPECT_EQ(Format::value("308655.8"), "308K");
+    EXPECT_EQ(Format::value("10000010.5"), "10M");
+    EXPECT_EQ(Format::value("-"), "-");
 }
 
 TEST_F(Kit, BannerButtonsAreOneGroup)
