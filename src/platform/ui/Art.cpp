@@ -148,14 +148,23 @@ QImage Art::draw(const QString &path, QSize size)
 namespace {
 
 QMutex notingMutex;
-bool noting = false;
+// Read without the lock first, since every picture asks, and noting is off but for the start.
+std::atomic<bool> noting = false;
 QList<Art::Drawing> noted;
 
 void note(const QString &path, QSize size)
 {
+    if (!noting)
+        return;
     const QMutexLocker lock(&notingMutex);
     if (noting && Art::exists(path))
         noted.append({baseNameOf(path), size});
+}
+
+/// The picture from the cache, drawn first if need be, without noting it.
+QImage cachedImage(const QString &path, QSize size)
+{
+    return Art::cached(keyOf(resourceOf(path), size), [&] { return Art::draw(path, size); });
 }
 
 } // namespace
@@ -163,7 +172,7 @@ void note(const QString &path, QSize size)
 QImage Art::image(const QString &path, QSize size)
 {
     note(path, size);
-    return cached(keyOf(resourceOf(path), size), [&] { return draw(path, size); });
+    return cachedImage(path, size);
 }
 
 void Art::noteDrawings(bool on)
@@ -190,12 +199,8 @@ void Art::drawAhead(QList<Drawing> drawings)
         return qint64(drawing.size.width()) * drawing.size.height();
     });
     for (const Drawing &drawing : drawings)
-        QThreadPool::globalInstance()->start(
-            [drawing] {
-                cached(keyOf(resourceOf(drawing.name), drawing.size),
-                       [&] { return draw(drawing.name, drawing.size); });
-            },
-            -1);
+        QThreadPool::globalInstance()->start([drawing] { cachedImage(drawing.name, drawing.size); },
+                                             -1);
 }
 
 QImage Art::sliced(const QString &path, QSize size, qreal scale)
