@@ -54,6 +54,8 @@ TEST_F(ShellShots, LongNamesAndLargeNumbers)
     app().updateLogo("fabric-red|stag");
     app().setChatBubble("Wwwwwwwwwwwwwwwwwwww",
                         QString("Are you not yet weary of losing? ").repeated(4));
+    model().unreadTribunePosts = 12'345;
+    model().theatreShows = 150;
     pass(2s);
     shoot("StatusBar_crowded");
 }
