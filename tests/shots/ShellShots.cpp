@@ -25,6 +25,14 @@ TEST_F(ShellShots, NewPlayer)
     shoot("NameSelectionView");
 }
 
+TEST_F(ShellShots, ASettingsCallThatFails)
+{
+    enrol(3);
+    net.replyOnce("getZevaData", {{"UPDATED", amf::Value::object({{"status", "FAILED"}})}});
+    start();
+    shoot("AlertLayout_start");
+}
+
 TEST_F(ShellShots, Capital)
 {
     startAs(8, [](server::Gladiator &gladiator) {
