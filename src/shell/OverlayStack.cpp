@@ -45,7 +45,7 @@ void OverlayStack::hide(Overlay &overlay)
 {
     const OverlayLayer &layer = layerOf(overlay);
     overlay.visible = false;
-    if (has(layer, DimmingLayer))
+    if (has(layer, ClearsDimmingLayer))
         tutBG = false;
     if (has(layer, GivesBack))
         chkUnhide();

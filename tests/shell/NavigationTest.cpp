@@ -33,6 +33,14 @@ TEST_F(Navigation, TheBarsComeBackWithTheLastWatchedOverlay)
     EXPECT_FALSE(app().vn.enabled);
     app().hideAlert();
     EXPECT_TRUE(app().navbar.enabled && app().vn.enabled);
+
+    // The level-up panel shows no dimming layer, yet takes it away with it.
+    app().showChat();
+    app().showLevelUp("4");
+    EXPECT_TRUE(app().stack.tutBG);
+    app().hideLevelUp();
+    EXPECT_FALSE(app().stack.tutBG);
+    EXPECT_FALSE(app().navbar.enabled);
 }
 
 TEST_F(Navigation, EveryPlaceOfTheCapitalOpensItsScreen)
