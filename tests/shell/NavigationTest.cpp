@@ -57,6 +57,18 @@ TEST_F(Navigation, EveryPlaceOfTheCapitalOpensItsScreen)
     }
 }
 
+TEST_F(Navigation, TheGladiatorPlaceLeavesNoLoadingOverlayBehindARefusal)
+{
+    startAs(0);
+    open("HomeView");
+    tap("Gladiator");
+    EXPECT_EQ(alertTitle(), "You Have More Pressing Concerns...");
+    tap("OK");
+    EXPECT_FALSE(app().overlays().loading.visible);
+    tap("Gladiator");
+    EXPECT_EQ(alertTitle(), "You Have More Pressing Concerns...");
+}
+
 TEST_F(Navigation, AReturnFromTheBackgroundIsHandledOnceByItsPauseFlag)
 {
     phone.install(FakePhone::Android);
