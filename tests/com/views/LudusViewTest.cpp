@@ -55,9 +55,11 @@ TEST_F(OwnLudus, ItsCrestAndOfficerActionsComeWithoutAReload)
 
     EXPECT_EQ(*model().ludusLogo, *panel().card.ludusLogo);
     EXPECT_EQ(model().lanista, player);
+    model().ludusLogo = "woodpanel|fist";
     tap("View Novus");
     tap("PROMOTE");
     EXPECT_TRUE(model().chkLudusElders("Novus"));
+    EXPECT_EQ(model().ludusLogo, "woodpanel|fist") << "an order's reply leaves the crest";
 }
 
 TEST_F(OwnLudus, ARefusedFoundingSaysWhyAndKeepsTheForm)
