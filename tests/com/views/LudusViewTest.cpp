@@ -140,6 +140,8 @@ TEST_F(OwnLudus, TakesWhatItCanFromAnOddRecord)
         reloadWith("style1", style);
         EXPECT_EQ(*panel().card.offPerk + *panel().card.offPerkDetail, "") << style;
     }
+    reloadWith("fame", "12500");
+    EXPECT_EQ(panel().card.fameTxt, "12500");
     reloadWith("bg", "marble");
     EXPECT_EQ(panel().editview.editIconGroup.ludusLogoBuild, "woodpanel|fist");
 }

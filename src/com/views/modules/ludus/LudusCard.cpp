@@ -1,6 +1,5 @@
 #include "com/views/modules/ludus/LudusCard.h"
 
-#include "com/views/modules/kit/Format.h"
 #include "com/views/modules/kit/Theme.h"
 
 namespace {
@@ -43,11 +42,8 @@ void LudusCard::show(const LudusDetailsRecord &ludus, double perkLevel)
 {
     ludusName = ludus.name;
     ludusLogo = ludus.crest();
-    // Short when large, so that it stays clear of the member count. An empty figure is 0, one
-    // that is no number shows as such.
-    bool isNumber = false;
-    const double fame = ludus.fame.toDouble(&isNumber);
-    fameTxt = Format::brief(isNumber || ludus.fame.trimmed().isEmpty() ? fame : qQNaN());
+    // As the server writes it; a long figure shrinks to stay clear of the member count.
+    fameTxt = ludus.fame;
     membersTxt = ludus.members;
     recruitmentTxt = recruitmentLooks[ludus.recruitment].text;
     recruitmentColor = recruitmentLooks[ludus.recruitment].colour;
