@@ -105,6 +105,7 @@ TEST_F(OwnLudus, OnlyWholeNamesMakeAnOfficerWhoMayEditAndBuild)
         editLudus([&](server::Ludus &ludus) {
             ludus.lanista = office.lanista;
             ludus.elders = office.elders;
+            ludus.buildings["ludus"] = 10;
         });
         tap("My Ludus");
         const auto members = panel().moduleLayout.rowsOf<LudusMemberLayout>();
@@ -117,6 +118,9 @@ TEST_F(OwnLudus, OnlyWholeNamesMakeAnOfficerWhoMayEditAndBuild)
         tap("Gym");
         EXPECT_EQ(overlay<LudusBuildingViewLayout>().bttn2.visible, isOfficer);
         EXPECT_EQ(overlay<LudusBuildingViewLayout>().needs.count() > 0, isOfficer);
+        tap("CLOSE");
+        tap("Main Hall");
+        EXPECT_EQ(overlay<LudusBuildingViewLayout>().desc, "Your Ludus is at it's max level.");
         tap("CLOSE");
     }
     panel().moduleLayout.rowsOf<LudusMemberLayout>().first()->view();

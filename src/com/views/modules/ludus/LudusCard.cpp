@@ -23,10 +23,11 @@ QString perkLine(const QString &kind, const Style &perk)
 
 } // namespace
 
-BuildingTile::BuildingTile(QObject *parent, const QString &id, double level,
-                           std::optional<CallResult> costs)
+BuildingTile::BuildingTile(QObject *parent, const QString &id, double level, CallResult costs,
+                           bool hideEdits)
     : Component(parent)
     , mats(std::move(costs))
+    , hideEdits(hideEdits)
 {
     myID = id;
     title = buildings::titleOf(id);
@@ -35,7 +36,7 @@ BuildingTile::BuildingTile(QObject *parent, const QString &id, double level,
 
 void BuildingTile::viewBuilding()
 {
-    shell().showBuilding(myID, mats.value_or(CallResult()), !mats, lvl);
+    shell().showBuilding(myID, mats, hideEdits, lvl);
 }
 
 void LudusCard::show(const LudusDetailsRecord &ludus, double perkLevel)
@@ -62,11 +63,11 @@ void LudusCard::showPerks(const LudusDetailsRecord &ludus, double level)
 }
 
 void LudusCard::showBuildings(const LudusDetailsRecord &ludus, const QStringList &ids,
-                              const std::optional<CallResult> &costs)
+                              const CallResult &costs, bool hideEdits)
 {
     buildingTiles.clear();
     for (const QString &id : ids)
-        buildingTiles.add<BuildingTile>(id, ludus.levels.value(id), costs);
+        buildingTiles.add<BuildingTile>(id, ludus.levels.value(id), costs, hideEdits);
 }
 
 bool holdsLudusOrAlerts(const CallResult &reply)
