@@ -1,3 +1,4 @@
+#include "com/views/ArenaDuelsView.h"
 #include "com/views/modules/arena/ArenaRewardsLayout.h"
 #include "com/views/modules/arena/ViewEnemyLayout.h"
 #include "support/GameTest.h"
@@ -86,6 +87,42 @@ TEST_F(Profile, AnAttackOpensTheArenaOrFightsInTheOneThatIsOpen)
     tap("ATTACK");
     EXPECT_EQ(shell().activeScreen(), arena);
     EXPECT_EQ(net.sent("combatArenaDuelsForge").value(1).value(1), *model().primus);
+}
+
+TEST_F(Profile, AnAttackThatALoadHoldsUpStartsWhenItEndsOrNotAtAll)
+{
+    const QString ludus = "Wolves of Capua";
+    server.create("Crixus", "Slave", 3);
+    for (const QString &name : {player, QString("Crixus")})
+        server.call("ludusJoin", {name, ludus});
+    server.editWorld([&](server::World &saved) { saved.ludi.edit(ludus).lanista = player; });
+    model().ludusMemberArr = {"Crixus"};
+    const auto attackAfter = [&](const QString &order) {
+        show("Crixus");
+        tap(order);
+        net.holding = true;
+        tap("ATTACK");
+        EXPECT_EQ(screenName(), "LudusView");
+        net.holding = false;
+    };
+
+    attackAfter("PROMOTE");
+    settle();
+    EXPECT_EQ(screenName(), "ArenaDuelsView");
+    EXPECT_THAT(net.sent("combatArenaDuelsForge"),
+                ElementsAre(ElementsAre(player, "Crixus", testing::_)));
+
+    // A load that fails ends in its alert, and the duel is forgotten.
+    shell().hideRewards();
+    shell().hideLevelUp();
+    net.replyOnce("ludusFind", serverError());
+    net.replyOnce("ludusGet_2", serverError());
+    attackAfter("DEMOTE");
+    settle();
+    EXPECT_NE(alertTitle(), "");
+    shell().hideAlert();
+    open<ArenaDuelsView>();
+    EXPECT_THAT(net.sent("combatArenaDuelsForge"), SizeIs(1));
 }
 
 TEST_F(Profile, ARefusedPostKeepsItsText)
