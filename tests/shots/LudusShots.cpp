@@ -23,8 +23,7 @@ TEST_F(LudusShots, Overlays)
 {
     startAs(8);
     const CallResult reply = loaded("House of the Sun");
-    open<LudusView>().findView.dispatchEvent(CustomEvent::VIEW_LUDUS,
-                                             {{"myData", reply.row(0).value()}});
+    open<LudusView>().findView.dispatchEvent(CustomEvent::VIEW_LUDUS, {reply.row(0)});
     shoot("LudusQuickViewLayout");
     tap("Close");
     shell().showPlayerLudus(reply);

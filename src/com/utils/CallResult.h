@@ -12,7 +12,7 @@ class CallResult
 public:
     CallResult() = default;
     CallResult(amf::Value value);
-    /// A record made here, such as an event's data: `{{"myID", id}, {"myCost", cost}}`.
+    /// A record made here, as if it had come in a reply: `{{"season", season}, {"place", place}}`.
     CallResult(std::initializer_list<std::pair<QString, amf::Value>> fields);
 
     CallResult operator[](QAnyStringView key) const { return m_value[key]; }

@@ -1,8 +1,7 @@
 #include "com/utils/EventDispatcher.h"
 
-void EventDispatcher::dispatchEvent(CustomEvent::Type type, const CallResult &dataObj)
+void EventDispatcher::send(const CustomEvent &event)
 {
-    const CustomEvent event{type, dataObj};
     for (QObject *object = this; object; object = object->parent()) {
         if (auto *dispatcher = qobject_cast<EventDispatcher *>(object))
             emit dispatcher->dispatched(event);

@@ -12,8 +12,8 @@ ArenaDuelsView::ArenaDuelsView(QObject *parent)
     offerAdapter.serveSatchels();
     listen(CustomEvent::INIT_COMBAT, this, &ArenaDuelsView::initCombat);
     listen(CustomEvent::QUIT_COMBAT, this, &ArenaDuelsView::quitCombat);
-    shell().listen(CustomEvent::TUTORIAL_CLOSED, this, [this](const CallResult &tutorial) {
-        if (tutorial["screen"].text() == u"arena" && !m_duelAfterTutorial.isEmpty())
+    shell().listen(CustomEvent::TUTORIAL_CLOSED, this, [this](const TutorialClosed &tutorial) {
+        if (tutorial.screen == u"arena" && !m_duelAfterTutorial.isEmpty())
             initDuel(std::exchange(m_duelAfterTutorial, {}));
     });
 }
@@ -52,9 +52,9 @@ void ArenaDuelsView::onCallSettings(const CallResult &reply)
     rankings.loadRanks(reply);
 }
 
-void ArenaDuelsView::initCombat(const CallResult &data)
+void ArenaDuelsView::initCombat(const FightChoice &fight)
 {
-    initDuel(data["defender"].text());
+    initDuel(fight.defender);
 }
 
 void ArenaDuelsView::initDuel(const QString &defender)

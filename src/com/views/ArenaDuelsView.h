@@ -25,7 +25,7 @@ public:
 private:
     void callSettings();
     void onCallSettings(const CallResult &reply);
-    void initCombat(const CallResult &data);
+    void initCombat(const FightChoice &fight);
     void onDuel(const CallResult &reply);
     void quitCombat();
 

@@ -63,10 +63,10 @@ void ArmoryCardView::viewCard(const QString &id)
     }
 }
 
-void ArmoryCardView::updateCard(const CallResult &item)
+void ArmoryCardView::updateCard(const ItemChoice &choice)
 {
     armoryObj = recordsOf<ItemCardRecord>(m.armoryObj);
-    const ItemCardRecord card(item);
+    const ItemCardRecord card(choice.item);
     if (CardTile *tile = grid.tile(card.id))
         tile->showProgress(card);
 }

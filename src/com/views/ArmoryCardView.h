@@ -30,7 +30,7 @@ private:
     void callSettings();
     void loadArmory();
     void showTiles();
-    void updateCard(const CallResult &item);
+    void updateCard(const ItemChoice &choice);
     void closeCard();
 
     QList<ItemCardRecord> armoryObj;

@@ -116,11 +116,11 @@ void ArmoryView::loadWeaponry()
     moduleLayout.add<StubBlock>();
 }
 
-void ArmoryView::doWeEquip(const CallResult &row)
+void ArmoryView::doWeEquip(const ItemChoice &choice)
 {
     if (CN.busy())
         return;
-    const ShopItemRecord item(row);
+    const ShopItemRecord item(choice.item);
     itemSection = item.section;
     itemBuyCost = item.cost;
     itemBuyID = item.id;

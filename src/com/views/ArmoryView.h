@@ -30,7 +30,7 @@ private:
     void loadArmory();
     void loadWeaponry();
     void beginList(BannerButton &tab, const QString &title, const QString &description);
-    void doWeEquip(const CallResult &row);
+    void doWeEquip(const ItemChoice &choice);
     void buyItem(bool flag);
     void onNodeBuyItem(const CallResult &reply);
 

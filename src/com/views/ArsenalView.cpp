@@ -106,9 +106,9 @@ void ArsenalView::showWornItem()
     connect(&row, &ArsenalRow::closeThis, this, &ArsenalView::closeEquipView);
 }
 
-void ArsenalView::confirmSale(const CallResult &row)
+void ArsenalView::confirmSale(const ItemChoice &choice)
 {
-    const OwnedItemRecord item(row);
+    const OwnedItemRecord item(choice.item);
     itemID = item.id;
     const QString price = Format::amount(rules::salePrice(item.cost, item.rarity));
     confirm.ask("Sell " + item.name + '?', "You will be paid " + price + " coins for it.",

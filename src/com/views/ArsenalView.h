@@ -27,8 +27,8 @@ private:
     void loadWeaponry(const QString &hand);
     void showWornItem();
 
-    void equipItem(const CallResult &row) { equip(row["id"].text()); }
-    void confirmSale(const CallResult &row);
+    void equipItem(const ItemChoice &choice) { equip(OwnedItemRecord(choice.item).id); }
+    void confirmSale(const ItemChoice &choice);
     void sellIt();
     void onNodeSellItem(const CallResult &reply);
 

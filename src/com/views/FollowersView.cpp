@@ -69,27 +69,25 @@ void FollowersView::loadFollowers()
         moduleLayout.show(rows);
 }
 
-void FollowersView::recruitFollower(const CallResult &data)
+void FollowersView::recruitFollower(const FollowerChoice &follower)
 {
-    const double price = data["myCost"].number();
-    const QString currency = data["myCostType"].text();
-    if (currency == u"token" && m.currentTokens < price) {
+    if (!follower.paidInCoin && m.currentTokens < follower.cost) {
         shell().showAlert("You Lack The Tokens...",
                           "You will need more Tokens to sway this follower...");
-    } else if (currency == u"coin" && m.currentCoin < price) {
+    } else if (follower.paidInCoin && m.currentCoin < follower.cost) {
         shell().showAlert("You Lack The Coin...",
                           "You need to gather more coin before you recruit further...");
     } else {
         CN.once(this, &FollowersView::onNodeFollowersChanged);
-        CN.sendCall(remote::recruitFollower, m.gladiatorName, data["myID"].text(), m.getHash());
+        CN.sendCall(remote::recruitFollower, m.gladiatorName, follower.id, m.getHash());
     }
 }
 
-void FollowersView::disbandFollower(const CallResult &data)
+void FollowersView::disbandFollower(const FollowerChoice &follower)
 {
-    confirm.ask("Disown one follower (" + data["name"].text() + ")?",
+    confirm.ask("Disown one follower (" + follower.name + ")?",
                 "You will regain only a part of what you paid.",
-                [this, id = data["myID"].text()] { confirmDisbandFollower(id); });
+                [this, id = follower.id] { confirmDisbandFollower(id); });
 }
 
 void FollowersView::confirmDisbandFollower(const QString &id)

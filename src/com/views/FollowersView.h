@@ -26,8 +26,8 @@ public:
 private:
     void callSettings();
     void loadFollowers();
-    void recruitFollower(const CallResult &data);
-    void disbandFollower(const CallResult &data);
+    void recruitFollower(const FollowerChoice &follower);
+    void disbandFollower(const FollowerChoice &follower);
     void confirmDisbandFollower(const QString &id);
     void onNodeFollowersChanged(const CallResult &reply);
 

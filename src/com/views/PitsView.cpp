@@ -41,12 +41,13 @@ void PitsView::loadFighters()
     moduleLayout.add<StubBlock>();
 }
 
-void PitsView::beginPitFight(const CallResult &data)
+void PitsView::beginPitFight(const PitFightChoice &fight)
 {
     if (CN.busy())
         return;
     CN.once(this, &PitsView::onNodeFight);
-    CN.sendCall(remote::combatPits, m.gladiatorName, data["myID"].text(), m.getHash());
+    // The server takes the fighter and the stage as one text.
+    CN.sendCall(remote::combatPits, m.gladiatorName, fight.id + ':' + fight.stage, m.getHash());
 }
 
 void PitsView::onNodeFight(const CallResult &reply)

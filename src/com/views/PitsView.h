@@ -20,7 +20,7 @@ public:
 
 private:
     void loadFighters();
-    void beginPitFight(const CallResult &data);
+    void beginPitFight(const PitFightChoice &fight);
     void onNodeFight(const CallResult &reply);
 
     CallNode CN{this};

@@ -86,17 +86,16 @@ void TaskView::showOutcome(const TaskOutcomeRecord &outcome)
     moduleLayout.add<TaskResultsLayout>(outcome);
 }
 
-void TaskView::doTask(const CallResult &data)
+void TaskView::doTask(const TaskChoice &task)
 {
     if (CN.busy())
         return;
-    if (m.currentWillpower
-        < rules::taskCost(data["myCost"].number(), m.skillPoints("sk_ironwill"))) {
+    if (m.currentWillpower < rules::taskCost(task.cost, m.skillPoints("sk_ironwill"))) {
         shell().showCustomize("willpower");
         return;
     }
     CN.once(this, &TaskView::onNodeDoTask);
-    CN.sendCall(remote::completeTask, m.gladiatorName, data["myID"].text(), m.getHash());
+    CN.sendCall(remote::completeTask, m.gladiatorName, task.id, m.getHash());
 }
 
 void TaskView::onNodeDoTask(const CallResult &reply)

@@ -32,7 +32,7 @@ private:
     void onNode(const CallResult &reply);
     void loadTasks();
     void showOutcome(const TaskOutcomeRecord &outcome);
-    void doTask(const CallResult &data);
+    void doTask(const TaskChoice &task);
     void onNodeDoTask(const CallResult &reply);
 
     CallNode CN{this};

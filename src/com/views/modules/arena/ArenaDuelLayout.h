@@ -10,8 +10,5 @@ class ArenaDuelLayout : public Component
 public:
     using Component::Component;
 
-    Q_INVOKABLE void initAttack()
-    {
-        dispatchEvent(CustomEvent::INIT_COMBAT, {{"defender", "---"}});
-    }
+    Q_INVOKABLE void initAttack() { dispatchEvent(CustomEvent::INIT_COMBAT, {"---"}); }
 };

@@ -42,7 +42,7 @@ FightCard::FightCard(QObject *parent, const FightReport &report)
 
 void FightCard::initAttack()
 {
-    dispatchEvent(CustomEvent::BEGIN_FIGHT, {{"myID", QString(*myID + ':' + *stg)}});
+    dispatchEvent(CustomEvent::BEGIN_FIGHT, {myID, stg});
 }
 
 void FightCard::showDefender(const FightReport &report)

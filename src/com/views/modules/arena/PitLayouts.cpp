@@ -34,8 +34,7 @@ void PitFighterLayout::fight()
         shell().showAlert("You Lack The Coin...", "You must pay in coin to enter the Pits.");
         return;
     }
-    dispatchEvent(CustomEvent::BEGIN_FIGHT,
-                  {{"myID", QString(*myID + ':' + *stg)}, {"myCost", *myCost}});
+    dispatchEvent(CustomEvent::BEGIN_FIGHT, {myID, stg});
 }
 
 DuelResultsLayout::DuelResultsLayout(QObject *parent, const FightReport &report)

@@ -125,8 +125,7 @@ void ViewEnemyLayout::attack()
     shell().hideChat();
     shell().hideEnemy();
     if (*m.currentScreen == u"[class ArenaDuelsView]")
-        shell().activeScreen()->dispatchEvent(CustomEvent::INIT_COMBAT,
-                                              {{"defender", *enemyGladiator}});
+        shell().activeScreen()->dispatchEvent(CustomEvent::INIT_COMBAT, {*enemyGladiator});
     else
         shell().goToDuel(enemyGladiator);
 }

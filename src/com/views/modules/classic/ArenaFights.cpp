@@ -50,10 +50,10 @@ bool ArenaFights::chkReady() const
     return false;
 }
 
-void ArenaFights::initCombat(const CallResult &data)
+void ArenaFights::initCombat(const FightChoice &fight)
 {
     if (chkReady())
-        send(data["defender"].text(), false, false);
+        send(fight.defender, false, false);
 }
 
 void ArenaFights::initCombatFromTribune()
@@ -64,10 +64,10 @@ void ArenaFights::initCombatFromTribune()
     m.tribuneDefender = "";
 }
 
-void ArenaFights::noMercy(const CallResult &data)
+void ArenaFights::noMercy(const FightChoice &fight)
 {
     if (!CN.busy())
-        send(data["defender"].text(), false, true);
+        send(fight.defender, false, true);
 }
 
 void ArenaFights::send(const QString &defender, bool fromTribune, bool kill)

@@ -29,12 +29,12 @@ signals:
 
 private:
     bool chkReady() const;
-    void initCombat(const CallResult &data);
+    void initCombat(const FightChoice &fight);
     void send(const QString &defender, bool fromTribune, bool kill);
     void onNodeCombatArena(const CallResult &reply);
     void showCard(const FightReport &report);
     void endTutorial(CombatResultsLayout &card);
-    void noMercy(const CallResult &data);
+    void noMercy(const FightChoice &fight);
     void showMercy();
     void onShowMercy(const CallResult &reply);
 

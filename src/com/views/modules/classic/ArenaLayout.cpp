@@ -32,7 +32,7 @@ ArenaLayout::ArenaLayout(QObject *parent, const ArenaOpponentRecord &opponent)
 
 void ArenaLayout::initAttack()
 {
-    dispatchEvent(CustomEvent::INIT_COMBAT, {{"defender", *myName}});
+    dispatchEvent(CustomEvent::INIT_COMBAT, {*myName});
 }
 
 bool isInArenaTutorial()

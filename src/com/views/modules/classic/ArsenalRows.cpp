@@ -15,11 +15,11 @@ ArsenalRow::ArsenalRow(QObject *parent)
 {
     connect(&bttn, &DynamicSQ::tapped, this, [this] {
         if (!thisItemEquipped)
-            dispatchEvent(CustomEvent::EQUIP_ITEM, myData);
+            dispatchEvent(CustomEvent::EQUIP_ITEM, {myData});
         emit closeThis();
     });
     connect(&sellBttn, &DynamicSQ::tapped, this,
-            [this] { dispatchEvent(CustomEvent::SELL_ITEM, myData); });
+            [this] { dispatchEvent(CustomEvent::SELL_ITEM, {myData}); });
 }
 
 OwnedArmoryLayout::OwnedArmoryLayout(QObject *parent, const OwnedItemRecord &item, bool isWeapon)

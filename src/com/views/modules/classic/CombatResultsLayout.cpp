@@ -32,12 +32,12 @@ void CombatResultsLayout::callOff(const QString &words)
 
 void CombatResultsLayout::initAttack()
 {
-    dispatchEvent(CustomEvent::INIT_COMBAT, {{"defender", *myID}});
+    dispatchEvent(CustomEvent::INIT_COMBAT, {*myID});
 }
 
 void CombatResultsLayout::initKill()
 {
-    dispatchEvent(CustomEvent::NO_MERCY, {{"defender", *myID}});
+    dispatchEvent(CustomEvent::NO_MERCY, {*myID});
 }
 
 void CombatResultsLayout::view()

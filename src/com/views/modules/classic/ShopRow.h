@@ -18,7 +18,7 @@ public:
     FIELD(double, currQck)
     CHILD(DynamicSQ, buyBttn, "BUY")
 
-    void buy() { dispatchEvent(CustomEvent::BUY_ITEM, myData); }
+    void buy() { dispatchEvent(CustomEvent::BUY_ITEM, {myData}); }
 
 protected:
     ShopRow(QObject *parent, const ShopItemRecord &item, bool isWeapon);

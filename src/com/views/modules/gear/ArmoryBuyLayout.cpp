@@ -69,7 +69,7 @@ void ArmoryBuyLayout::onNodeForge(const CallResult &reply)
     if (!item.present())
         return;
 
-    dispatchEvent(CustomEvent::UPDATE_CARD, item);
+    dispatchEvent(CustomEvent::UPDATE_CARD, {item});
     const ItemCardRecord record(item);
     card.showProgress(record);
     for (ForgeRow *row : rows()) {

@@ -28,5 +28,5 @@ public:
     void fill(const ItemCardRecord &card);
     /// Takes over only what a forge changes.
     void showProgress(const ItemCardRecord &card);
-    void buy() { dispatchEvent(CustomEvent::BUY_ITEM, myData); }
+    void buy() { dispatchEvent(CustomEvent::BUY_ITEM, {myData}); }
 };

@@ -25,9 +25,9 @@ void LudusFindLayout::onFound(const CallResult &reply)
     moduleLayout.add<StubBlock>();
 }
 
-void LudusFindLayout::showLudus(const CallResult &data)
+void LudusFindLayout::showLudus(const LudusChoice &choice)
 {
-    showView.onReload(data["myData"]);
+    showView.onReload(choice.ludus);
     showView.visible = true;
 }
 

@@ -21,5 +21,5 @@ public:
 
 private:
     void onFound(const CallResult &reply);
-    void showLudus(const CallResult &data);
+    void showLudus(const LudusChoice &choice);
 };

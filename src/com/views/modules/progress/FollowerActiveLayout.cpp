@@ -36,15 +36,17 @@ void FollowerActiveLayout::fill(const FollowerRecord &kind, double owned)
 
 void FollowerActiveLayout::recruit()
 {
-    const QString myCostType = paidInCoin ? "coin" : "token";
-    dispatchEvent(CustomEvent::RECRUIT_FOLLOWER,
-                  {{"myID", myID}, {"myCost", myCost}, {"myCostType", myCostType}});
+    dispatchEvent(CustomEvent::RECRUIT_FOLLOWER, choice());
 }
 
 void FollowerActiveLayout::disband()
 {
-    dispatchEvent(CustomEvent::DISBAND_FOLLOWER,
-                  {{"myID", myID}, {"myCost", myCost}, {"name", *followerName}});
+    dispatchEvent(CustomEvent::DISBAND_FOLLOWER, choice());
+}
+
+FollowerChoice FollowerActiveLayout::choice() const
+{
+    return {myID, followerName, myCost, paidInCoin};
 }
 
 #include "moc_FollowerActiveLayout.cpp"

@@ -26,6 +26,7 @@ public:
 private:
     void recruit();
     void disband();
+    FollowerChoice choice() const;
 
     QString myID;
     double myCost = 0;

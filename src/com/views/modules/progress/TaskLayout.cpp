@@ -9,11 +9,12 @@ constexpr double percentOfShortestBar = 10;
 
 } // namespace
 
-TaskPanel::TaskPanel(QObject *parent, CustomEvent::Type event, const QString &myID, double myCost)
+TaskPanel::TaskPanel(QObject *parent, EventKind<TaskChoice> event, const QString &myID,
+                     double myCost)
     : Component(parent)
 {
     connect(&taskButton, &DynamicSQ::tapped, this, [this, event, myID, myCost] {
-        dispatchEvent(event, {{"myID", myID}, {"myCost", myCost}});
+        dispatchEvent(event, {myID, myCost});
     });
 }
 

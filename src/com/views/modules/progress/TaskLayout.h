@@ -31,7 +31,7 @@ public:
 
 protected:
     /// The button dispatches `event` with the task's id and its cost before any skill.
-    TaskPanel(QObject *parent, CustomEvent::Type event, const QString &myID, double myCost);
+    TaskPanel(QObject *parent, EventKind<TaskChoice> event, const QString &myID, double myCost);
 
     void showProgress(const TaskProgress &progress, const TaskNeeds &needs);
 };

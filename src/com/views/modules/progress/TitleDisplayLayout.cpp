@@ -20,7 +20,7 @@ TitleLayout::TitleLayout(QObject *parent, QString title, const QString &caption)
 
 void TitleLayout::selectTitle()
 {
-    dispatchEvent(CustomEvent::CHANGE_TITLE, {{"myTitle", myTitle}});
+    dispatchEvent(CustomEvent::CHANGE_TITLE, {myTitle});
 }
 
 TitleDisplayLayout::TitleDisplayLayout(QObject *parent)
@@ -51,10 +51,10 @@ void TitleDisplayLayout::expandTitles()
     expanded = !expanded;
 }
 
-void TitleDisplayLayout::setNewTitle(const CallResult &data)
+void TitleDisplayLayout::setNewTitle(const TitleChoice &choice)
 {
     CN.once(this, &TitleDisplayLayout::onsetNewTitle);
-    CN.sendCall(remote::setNewTitle, m.gladiatorName, data["myTitle"].text());
+    CN.sendCall(remote::setNewTitle, m.gladiatorName, choice.title);
 }
 
 void TitleDisplayLayout::onsetNewTitle(const CallResult &reply)

@@ -35,7 +35,7 @@ public:
 
 private:
     void expandTitles();
-    void setNewTitle(const CallResult &data);
+    void setNewTitle(const TitleChoice &choice);
     void onsetNewTitle(const CallResult &reply);
 
     CallNode CN{this};

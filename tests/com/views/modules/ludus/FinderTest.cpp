@@ -143,7 +143,7 @@ TEST_F(Finder, TheQuickCardSaysWhomALudusTakes)
     for (const auto &[mode, level, fame, sentence] : cases) {
         const CallResult ludus{
             {"name", "Rex"}, {"recruitment", mode}, {"level_req", level}, {"fame_req", fame}};
-        finder.dispatchEvent(CustomEvent::VIEW_LUDUS, {{"myData", ludus.value()}});
+        finder.dispatchEvent(CustomEvent::VIEW_LUDUS, {ludus});
         EXPECT_EQ(finder.showView.recruitText, sentence);
     }
     EXPECT_TRUE(finder.showView.visible);
