@@ -138,6 +138,9 @@ ScreenId Loader::firstScreen() const
 
 void Loader::updateAllStats()
 {
+    // Before a gladiator is loaded there are no figures to bring up to date.
+    if (m.gladiatorName->isEmpty())
+        return;
     m_app.log("UPDATE ALL STATS");
     m_refreshNode.once(this, &Loader::onAllStatUpdate);
     m_refreshNode.sendCall(remote::checkGladiatorStats, m.gladiatorName,

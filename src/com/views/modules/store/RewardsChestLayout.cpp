@@ -37,7 +37,7 @@ RewardsChestLayout::RewardsChestLayout(QObject *parent)
     connect(&m_advert, &AdvertFlow::watched, this, &RewardsChestLayout::grantVideoPicks);
     connect(&m_advert, &AdvertFlow::exhausted, this, &AdvertFlow::showCancelledAlert);
     // With nothing to open, no pick would ever enable the way out.
-    connect(&CN, &CallNode::refused, this, [this] { bttnShow.enabled = true; });
+    connect(&CN, &CallNode::unanswered, this, [this] { bttnShow.enabled = true; });
 }
 
 void RewardsChestLayout::open(const QString &text, const QString &kind, const QString &title)
@@ -159,12 +159,10 @@ void RewardsChestLayout::closeMe()
         report();
 }
 
-// On a node of its own: the next opening must not displace a report that is still unanswered.
 void RewardsChestLayout::report()
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &RewardsChestLayout::onNodeReported);
-    node.sendCall(remote::updateRewards, m.gladiatorName, rewardsArr, m.getHash());
+    m_reporting.once(this, &RewardsChestLayout::onNodeReported);
+    m_reporting.sendCall(remote::updateRewards, m.gladiatorName, rewardsArr, m.getHash());
 }
 
 void RewardsChestLayout::onNodeReported(const CallResult &reply)
