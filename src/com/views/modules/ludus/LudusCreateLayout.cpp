@@ -4,8 +4,6 @@
 
 void LudusCreateLayout::createLudus()
 {
-    if (CN.busy())
-        return;
     if (m.currentTokens < m.ludusCreationCost) {
         shell().showAlert("Tokens Required...",
                           "The creation of your Ludus requires sufficient Tokens to complete.");
