@@ -12,8 +12,10 @@
 ///     CN.sendCall(remote::completeTask, m.gladiatorName, id, m.getHash());
 ///
 /// While one call waits, another sendCall on the node is ignored, together with the listener that
-/// was subscribed for it, so a second tap never sends a second nonce. While it waits it keeps its
-/// owner alive, also when that has left the screen.
+/// was subscribed for it, so a second tap never sends a second nonce. A call that the server turns
+/// away as one it has already ends the wait without a result: its listeners are dropped, and the
+/// player's figures come afresh. While it waits it keeps its owner alive, also when that has left
+/// the screen.
 class CallNode : public Transactor
 {
     Q_OBJECT
