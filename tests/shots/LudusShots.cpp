@@ -63,6 +63,13 @@ TEST_F(LudusShots, OwnLudus)
     shoot("LudusFindLayout_others");
 }
 
+TEST_F(LudusShots, AMembersView)
+{
+    startInLudus([](server::Ludus &ludus) { ludus.buildings["ludus"] = 10; });
+    tap("Main Hall");
+    shoot("LudusBuildingViewLayout_top");
+}
+
 TEST_F(LudusShots, LongTexts)
 {
     startAs(8);

@@ -74,6 +74,8 @@ TEST_F(StoreShots, TheatreCoffersAndSale)
 {
     open("TheatreView");
     shoot("TheatreView");
+    model().theatreShows = 0;
+    shoot("TheatreView_resting");
     open("CoffersView");
     tap("plus");
     shoot("CoffersView");

@@ -21,7 +21,8 @@ ListedGladiator::ListedGladiator(const CallResult &row)
 
 QString ListedGladiator::nameLine() const
 {
-    const bool hasTitle = !title.isEmpty() && title != u" " && title != u"null";
+    const bool hasTitle =
+        !title.isEmpty() && title != u" " && !(nullMeansNoTitle && title == u"null");
     return hasTitle ? name + ", " + title : name;
 }
 
@@ -53,8 +54,11 @@ ArenaOpponentRecord::ArenaOpponentRecord(const CallResult &row)
     , vigor_max(row["vigor_max"].number())
     , marked(row["marked"].text() == u"true")
 {
+    nullMeansNoTitle = false;
     clss = row["classtype"].text();
-    crest = row["ludusBanner"].text();
+    // The tutor's row is given no crest.
+    if (!isTutor)
+        crest = row["ludusBanner"].text();
 }
 
 TributeRecord::TributeRecord(const CallResult &row)

@@ -19,6 +19,11 @@ struct ListedGladiator
     QString gender;
     QString ludus;
     QString crest;
+
+protected:
+    /// The wanted list writes "null" for no title; the arena's opponents have none only when the
+    /// title is empty or one blank.
+    bool nullMeansNoTitle = true;
 };
 
 /// A row of the rankings. Its rank is its place in the list.

@@ -98,7 +98,7 @@ void Model::cacheBlocks(const CallResult &reply)
     cache("PITS", pitsObj, updatePits);
 }
 
-void Model::updateLudus(const CallResult &summary)
+void Model::updateLudus(const CallResult &summary, Crest crest)
 {
     if (!summary.present())
         return;
@@ -112,7 +112,8 @@ void Model::updateLudus(const CallResult &summary)
     offensiveBonus = summary["offensiveBonus"].number();
     defensiveBonus = summary["defensiveBonus"].number();
     lanista = summary["lanista"].text();
-    ludusLogo = summary["bg"].text() + '|' + summary["fg"].text();
+    if (crest == Crest::Take)
+        ludusLogo = summary["bg"].text() + '|' + summary["fg"].text();
 }
 
 double Model::getHash() const

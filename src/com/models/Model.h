@@ -25,8 +25,10 @@ public:
     void updateGladiator(const CallResult &record, bool checkLevel = false);
     /// Caches those of the blocks ITEMS, MYEQ, FOLLOWERS, TASKS, ARENA and PITS that a reply holds.
     void cacheBlocks(const CallResult &reply);
-    /// Takes the members, buildings, bonuses and crest from row 0 of a LUDUS block.
-    void updateLudus(const CallResult &summary);
+    enum class Crest { Take, Keep };
+    /// Takes the members, buildings, bonuses and lanista from row 0 of a LUDUS block, and the crest
+    /// too unless it is to be kept, as after an officer's order.
+    void updateLudus(const CallResult &summary, Crest crest = Crest::Take);
 
     /// A fresh nonce of ten digits.
     double getHash() const;

@@ -14,6 +14,8 @@ struct FollowerRecord
     QString name;
     double align_lvl;
     double cost;
+    /// `cost` as the server wrote it.
+    QString costText;
     bool paidInCoin;
     QString payout;
     QString benefit_1;

@@ -8,8 +8,6 @@ ArmoryCardView::ArmoryCardView(QObject *parent)
     bttn.plusOrMinus.setBinding([this] { return QString(filterGroup ? "minus" : "plus"); });
     connect(&bttn, &DynamicSQ::tapped, this, &ArmoryCardView::showFilters);
     connect(&grid, &CardGrid::tapped, this, &ArmoryCardView::viewCard);
-    listen(CustomEvent::UPDATE_CARD, this, &ArmoryCardView::updateCard);
-    listen(CustomEvent::CLOSE_CARD, this, &ArmoryCardView::closeCard);
 }
 
 void ArmoryCardView::creationComplete()
@@ -58,6 +56,11 @@ void ArmoryCardView::viewCard(const QString &id)
     abl.reset();
     abl.fill(*card);
     abl.visible = true;
+    // The panel is heard only while it is open.
+    if (m_cardListeners.isEmpty()) {
+        m_cardListeners = {listen(CustomEvent::UPDATE_CARD, this, &ArmoryCardView::updateCard),
+                           listen(CustomEvent::CLOSE_CARD, this, &ArmoryCardView::closeCard)};
+    }
 }
 
 void ArmoryCardView::updateCard(const CallResult &item)
@@ -66,6 +69,13 @@ void ArmoryCardView::updateCard(const CallResult &item)
     const ItemCardRecord card(item);
     if (CardTile *tile = grid.tile(card.id))
         tile->showProgress(card);
+}
+
+void ArmoryCardView::closeCard()
+{
+    for (const QMetaObject::Connection &listener : std::exchange(m_cardListeners, {}))
+        disconnect(listener);
+    abl.visible = false;
 }
 
 #include "moc_ArmoryCardView.cpp"

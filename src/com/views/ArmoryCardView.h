@@ -31,7 +31,8 @@ private:
     void loadArmory();
     void showTiles();
     void updateCard(const CallResult &item);
-    void closeCard() { abl.visible = false; }
+    void closeCard();
 
     QList<ItemCardRecord> armoryObj;
+    QList<QMetaObject::Connection> m_cardListeners;
 };

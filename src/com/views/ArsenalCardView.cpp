@@ -32,8 +32,9 @@ void ArsenalCardView::callSettings()
 void ArsenalCardView::listChoices()
 {
     const QString area = currentAreaSelected;
-    const QString wornId = chkSelectedItem().id;
-    const QString otherHandId = BodyArea::wornOn(BodyArea::otherHand(area)).id;
+    // As the figure shows it, though the gladiator may have changed since.
+    const QString wornId = wornWhenMade(area).id;
+    const QString otherHandId = wornWhenMade(BodyArea::otherHand(area)).id;
     grid.show(armoryObj, [&](const ItemCardRecord &card) {
         return card.id != wornId && card.id != otherHandId && isOffered(card, area);
     });

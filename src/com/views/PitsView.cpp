@@ -49,7 +49,11 @@ void PitsView::beginPitFight(const CallResult &data)
 
 void PitsView::onNodeFight(const CallResult &reply)
 {
-    m.cacheBlocks(reply);
+    // Of the blocks that the reply may carry, only the pit fighters are taken.
+    if (reply["PITS"].present()) {
+        m.pitsObj = reply["PITS"];
+        m.updatePits = false;
+    }
     const FightReport report(reply);
     if (reply["COMBAT"].present()) {
         showsResults = true;

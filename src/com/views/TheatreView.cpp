@@ -21,8 +21,11 @@ void TheatreView::creationComplete()
 {
     offerAdapter.serveSatchels();
     m_advert.listenToAlt();
-    bttnShow.enabled = m.theatreShows > 0 && m.interstitialInitiated;
-    if (!bttnShow.enabled)
+    const bool playsHere = m.theatreShows > 0 && m.interstitialInitiated;
+    // A show earned meanwhile waits for the next visit, but the last one of the day closes the
+    // Theatre at once: the server would refuse another only after its advert had been watched.
+    bttnShow.enabled.setBinding([this, playsHere] { return playsHere && m.theatreShows > 0; });
+    if (!playsHere)
         return;
     m_advert.listen();
     shell().log("INTERSTITIAL: THEATRE READY");

@@ -180,9 +180,9 @@ TEST_F(Arena, TheSeasonBarCountsDownToLocalMidnight)
         return QStringList{shown.daysText, shown.hoursText, shown.minsText, shown.secsText};
     };
 
-    // Before its first tick, too.
-    EXPECT_THAT(texts(bar), ElementsAre("01", "02", "03", "05"));
-    pass(1s);
+    pass(999ms);
+    EXPECT_THAT(texts(bar), testing::Each("")) << "no tick yet";
+    pass(1ms);
     EXPECT_THAT(texts(bar), ElementsAre("01", "02", "03", "04"));
     clock.start += 48h;
     pass(1s);

@@ -92,6 +92,36 @@ TEST_F(TabbedArena, ListsOnlyWorthyOpponentsUpToTheFirstEmptyEntry)
     EXPECT_GT(rows<ArenaLayout>().size(), 1);
 }
 
+TEST_F(TabbedArena, ATitleIsLeftOutOnlyWhenBlankAndTheTutorShowsNoCrest)
+{
+    const auto record = [](const char *id, const char *title) {
+        return amf::Value::object({{"id", id},
+                                   {"name", "Tyr"},
+                                   {"title", title},
+                                   {"ludus", "Wolves"},
+                                   {"ludusBanner", "woodpanel|fist"},
+                                   {"vigor", "100"},
+                                   {"vigor_max", "100"}});
+    };
+    amf::Value::List entries;
+    for (const char *title : {"", " ", "null", "the Bold"})
+        entries.push_back(amf::Value::array({record("9", title)}));
+    model().arenaObj = amf::Value::array(entries);
+    choose(view().bttnArena);
+    QStringList names;
+    for (const ArenaLayout *row : rows<ArenaLayout>())
+        names.append(row->gladiatorname);
+    EXPECT_THAT(names, ElementsAre("Tyr", "Tyr", "Tyr, null", "Tyr, the Bold"));
+    EXPECT_EQ(rows<ArenaLayout>()[0]->ludusLogo, "woodpanel|fist");
+
+    model().tutorialOverride = "arena";
+    model().arenaObj = amf::Value::array({record("2", "")});
+    choose(view().bttnArena);
+    ASSERT_THAT(rows<ArenaLayout>(), SizeIs(1));
+    EXPECT_EQ(rows<ArenaLayout>()[0]->ludus, "Wolves");
+    EXPECT_EQ(rows<ArenaLayout>()[0]->ludusLogo, "");
+}
+
 TEST_F(TabbedArena, AFightNeedsVigorAndEitherEnduranceOrAnUnyieldingWill)
 {
     struct Case

@@ -65,6 +65,8 @@ TEST_F(Armory, APlayerForgesACardUpToItsNextRank)
     EXPECT_TRUE(view.abl.dmg.visible);
 
     tap("Close");
+    view.abl.dispatchEvent(CustomEvent::UPDATE_CARD, card("82", {{"rank", "9"}}));
+    EXPECT_EQ(tile.cardRank, "Rank 2") << "a closed panel is not heard";
     tap("Wooden Gladius");
     EXPECT_EQ(view.abl.card.cardRank, "Rank 2") << "a second look reads the new collection";
 }

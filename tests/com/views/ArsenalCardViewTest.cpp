@@ -99,6 +99,8 @@ TEST_F(Arsenal, EachAreaCountsAndOffersWhatFitsIt)
     model().currentMainhandEQ = "Thing:90:weapon:1:1:1:gladius_C.png";
     model().currentOffhandEQ = "";
     auto &view = open<ArsenalCardView>();
+    // The pickers go by what the figure was dressed in.
+    model().currentMainhandEQ = "";
 
     QList<int> counts;
     for (const AreaControl *control : view.areas.rowsOf<AreaControl>())

@@ -65,15 +65,19 @@ TEST_F(Followers, ThePriceAndTheFundsDecideTheButtons)
         const char *price;
         bool recruit;
         bool disband;
+        const char *ownedLbl = "Owned: 3";
     } cases[] = {
-        {kind("Actors", "0"), "", "0", "100", true, false},
-        {kind("Actors", "0"), "1:9,2:2", "0", "120", true, true},
+        {kind("Actors", "0"), "", "0", "100", true, false, "Owned: 0"},
+        {kind("Actors", "0"), "1:9,2:2", "0", "120", true, true, "Owned: 2"},
         {kind("Actors", "0"), "1:0,2:3", "0", "130", false, true},
         {kind("Actors", "0"), "1:0,2:3", "2", "120", true, true},
         {kind("Actors", "0", "45"), "1:0,2:3", "2", "54", true, true},
+        {kind("Actors", "0", "12000"), "1:0,2:1500", "0", "1812000", false, true, "Owned: 1500"},
         {kind("Mother", "0", "24", "gems"), "1:0,2:3", "2", "24 tokens", true, true},
-        {kind("Mother", "0", "25", "token"), "", "2", "25 tokens", false, false},
-        {kind("Mother", "0", "1", "token", "1"), "1:0,2:1", "0", "1 tokens", false, true},
+        {kind("Mother", "0", "25", "token"), "", "2", "25 tokens", false, false, "Owned: 0"},
+        {kind("Mother", "0", "20.0", "token"), "", "0", "20.0 tokens", true, false, "Owned: 0"},
+        {kind("Mother", "0", "1", "token", "1"), "1:0,2:1", "0", "1 tokens", false, true,
+         "Owned: 1"},
     };
     startAs(5);
     model().currentCoin = 120;
@@ -84,6 +88,7 @@ TEST_F(Followers, ThePriceAndTheFundsDecideTheButtons)
         model().currentSkillsTree["sk_influence"] = expected.influence;
         const FollowerActiveLayout &row = openWith(expected.record);
         EXPECT_EQ(row.costLabel, expected.price);
+        EXPECT_EQ(row.ownedLbl, expected.ownedLbl);
         EXPECT_EQ(row.bttnRecruit.enabled, expected.recruit);
         EXPECT_EQ(row.bttnDisband.enabled, expected.disband);
     }

@@ -55,9 +55,11 @@ TEST_F(OwnLudus, ItsCrestAndOfficerActionsComeWithoutAReload)
 
     EXPECT_EQ(*model().ludusLogo, *panel().card.ludusLogo);
     EXPECT_EQ(model().lanista, player);
+    model().ludusLogo = "woodpanel|fist";
     tap("View Novus");
     tap("PROMOTE");
     EXPECT_TRUE(model().chkLudusElders("Novus"));
+    EXPECT_EQ(model().ludusLogo, "woodpanel|fist") << "an order's reply leaves the crest";
 }
 
 TEST_F(OwnLudus, ARefusedFoundingSaysWhyAndKeepsTheForm)
@@ -103,6 +105,7 @@ TEST_F(OwnLudus, OnlyWholeNamesMakeAnOfficerWhoMayEditAndBuild)
         editLudus([&](server::Ludus &ludus) {
             ludus.lanista = office.lanista;
             ludus.elders = office.elders;
+            ludus.buildings["ludus"] = 10;
         });
         tap("My Ludus");
         const auto members = panel().moduleLayout.rowsOf<LudusMemberLayout>();
@@ -115,6 +118,9 @@ TEST_F(OwnLudus, OnlyWholeNamesMakeAnOfficerWhoMayEditAndBuild)
         tap("Gym");
         EXPECT_EQ(overlay<LudusBuildingViewLayout>().bttn2.visible, isOfficer);
         EXPECT_EQ(overlay<LudusBuildingViewLayout>().needs.count() > 0, isOfficer);
+        tap("CLOSE");
+        tap("Main Hall");
+        EXPECT_EQ(overlay<LudusBuildingViewLayout>().desc, "Your Ludus is at it's max level.");
         tap("CLOSE");
     }
     panel().moduleLayout.rowsOf<LudusMemberLayout>().first()->view();
@@ -138,6 +144,8 @@ TEST_F(OwnLudus, TakesWhatItCanFromAnOddRecord)
         reloadWith("style1", style);
         EXPECT_EQ(*panel().card.offPerk + *panel().card.offPerkDetail, "") << style;
     }
+    reloadWith("fame", "12500");
+    EXPECT_EQ(panel().card.fameTxt, "12500");
     reloadWith("bg", "marble");
     EXPECT_EQ(panel().editview.editIconGroup.ludusLogoBuild, "woodpanel|fist");
 }

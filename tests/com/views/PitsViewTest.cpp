@@ -106,11 +106,20 @@ TEST_F(Pits, AReplyWithoutAFightKeepsTheListAndADefeatHidesTheGains)
     EXPECT_THAT(net.sent(pitFight), SizeIs(1));
     ASSERT_THAT(rows(), SizeIs(5));
 
-    net.rewriteOnce(pitFight, withCombat({{"title", "DEFEAT"}}));
+    const auto pits = amf::Value::array({fighter("1", "0", "0")});
+    net.rewriteOnce(pitFight, [&pits](const CallResult &reply) {
+        return withCombat({{"title", "DEFEAT"}})(reply)
+            .with("PITS", pits)
+            .with("TASKS", amf::Value::array({}));
+    });
+    const qsizetype tasks = model().tasksObj.rows().size();
+    ASSERT_GT(tasks, 0);
     rows()[0]->fight();
     settle();
     EXPECT_FALSE(card()->showsGains);
     EXPECT_FALSE(overlay<RewardsChestLayout>().visible);
+    EXPECT_EQ(model().pitsObj.rows().size(), 1);
+    EXPECT_EQ(model().tasksObj.rows().size(), tasks) << "only the pit fighters are taken";
 }
 
 TEST_F(Pits, AWinAlertLeavesOutWhatWasNotWon)

@@ -252,8 +252,8 @@ TEST_F(Temple, AMapsTermsFollowItsOwnPieces)
                                 }).conscription;
     model().map_green = QStringList{"green", "3", "2", "1", "1", "1"};
     const QList<QStringList> terms{{"blue", "0% chance for Epic Armor", "-----"},
-                                   {"green", "100% chance for Epic Armor", "2,000"},
-                                   {"red", "20% chance for Epic Weaponry", "8,000"}};
+                                   {"green", "100% chance for Epic Armor", "2000"},
+                                   {"red", "20% chance for Epic Weaponry", "8000"}};
     for (const QStringList &expected : terms) {
         tap(expected[0] + " map");
         EXPECT_EQ((QStringList{panel.mapType.map, panel.chance, panel.concost}), expected);

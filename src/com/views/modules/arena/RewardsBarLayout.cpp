@@ -36,7 +36,6 @@ RewardsBarLayout::RewardsBarLayout(QObject *parent)
     prizes = listPrizes();
     bttn.plusOrMinus.setBinding([this] { return QString(showsRewards ? "minus" : "plus"); });
     connect(&bttn, &DynamicSQ::tapped, this, &RewardsBarLayout::expandRewards);
-    updateTime();
     timer.start();
 }
 

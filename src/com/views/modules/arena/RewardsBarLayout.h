@@ -27,5 +27,6 @@ private:
     void expandRewards();
 
     QDateTime finalDate;
-    Timer timer{1s, Timer::InStep, [this] { updateTime(); }};
+    /// The texts stay empty until its first tick, a second after the bar is made.
+    Timer timer{1s, Timer::Repeating, [this] { updateTime(); }};
 };

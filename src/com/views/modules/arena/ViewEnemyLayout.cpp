@@ -157,7 +157,7 @@ void ViewEnemyLayout::onMemberUpdated(const CallResult &reply)
         shell().showAlert("Order Refused...", "The ludus did not carry out your order.");
         return;
     }
-    m.updateLudus(reply["LUDUS"].row(0));
+    m.updateLudus(reply["LUDUS"].row(0), Model::Crest::Keep);
     shell().hideEnemy();
     shell().showEnemy(QString(enemyGladiator));
     m.reloadLudus = true;

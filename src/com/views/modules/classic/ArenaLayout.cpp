@@ -23,9 +23,7 @@ ArenaLayout::ArenaLayout(QObject *parent, const ArenaOpponentRecord &opponent)
 {
     fameLbl = opponent.isTutor && toNumber(opponent.fame) < 0 ? "0" : opponent.fame;
     ranking = opponent.rank;
-    if (opponent.isTutor)
-        ludusLogo = "";
-    else if (opponent.marked)
+    if (!opponent.isTutor && opponent.marked)
         nameColor = QColor(markedColor);
     head.myS = opponent.isTutor ? tutorHeadScale : headScale;
     head.show({opponent.name, opponent.clss, opponent.avatar, opponent.gender, opponent.vigor,

@@ -59,6 +59,7 @@ void ArsenalScreen::setCurrentEQ()
     for (const BodyArea &area : BodyArea::all()) {
         area.dress();
         const EquippedItemString worn = area.worn();
+        m_worn.insert(area.id, worn);
         if (!worn.isEquipped())
             continue;
         const bool isWeapon = BodyArea::isHand(area.id) && !worn.isArmor;

@@ -63,6 +63,8 @@ protected:
     /// Counts the choices of each area, from the `area` of each item.
     void itemCount(const QStringList &itemAreas);
     EquippedItemString chkSelectedItem() const { return BodyArea::wornOn(*currentAreaSelected); }
+    /// What the area of that id wore when the screen was made; nothing for any other text.
+    EquippedItemString wornWhenMade(const QString &area) const { return m_worn.value(area); }
     void equip(const QString &itemId);
 
     CallNode CN{this};
@@ -73,4 +75,5 @@ private:
     void onNodeEquipItem(const CallResult &reply);
 
     ScreenId m_self;
+    QHash<QString, EquippedItemString> m_worn;
 };

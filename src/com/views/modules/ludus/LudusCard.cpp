@@ -1,6 +1,5 @@
 #include "com/views/modules/ludus/LudusCard.h"
 
-#include "com/views/modules/kit/Format.h"
 #include "com/views/modules/kit/Theme.h"
 
 namespace {
@@ -24,10 +23,11 @@ QString perkLine(const QString &kind, const Style &perk)
 
 } // namespace
 
-BuildingTile::BuildingTile(QObject *parent, const QString &id, double level,
-                           std::optional<CallResult> costs)
+BuildingTile::BuildingTile(QObject *parent, const QString &id, double level, CallResult costs,
+                           bool hideEdits)
     : Component(parent)
     , mats(std::move(costs))
+    , hideEdits(hideEdits)
 {
     myID = id;
     title = buildings::titleOf(id);
@@ -36,18 +36,15 @@ BuildingTile::BuildingTile(QObject *parent, const QString &id, double level,
 
 void BuildingTile::viewBuilding()
 {
-    shell().showBuilding(myID, mats.value_or(CallResult()), !mats, lvl);
+    shell().showBuilding(myID, mats, hideEdits, lvl);
 }
 
 void LudusCard::show(const LudusDetailsRecord &ludus, double perkLevel)
 {
     ludusName = ludus.name;
     ludusLogo = ludus.crest();
-    // Short when large, so that it stays clear of the member count. An empty figure is 0, one
-    // that is no number shows as such.
-    bool isNumber = false;
-    const double fame = ludus.fame.toDouble(&isNumber);
-    fameTxt = Format::brief(isNumber || ludus.fame.trimmed().isEmpty() ? fame : qQNaN());
+    // As the server writes it; a long figure shrinks to stay clear of the member count.
+    fameTxt = ludus.fame;
     membersTxt = ludus.members;
     recruitmentTxt = recruitmentLooks[ludus.recruitment].text;
     recruitmentColor = recruitmentLooks[ludus.recruitment].colour;
@@ -66,11 +63,11 @@ void LudusCard::showPerks(const LudusDetailsRecord &ludus, double level)
 }
 
 void LudusCard::showBuildings(const LudusDetailsRecord &ludus, const QStringList &ids,
-                              const std::optional<CallResult> &costs)
+                              const CallResult &costs, bool hideEdits)
 {
     buildingTiles.clear();
     for (const QString &id : ids)
-        buildingTiles.add<BuildingTile>(id, ludus.levels.value(id), costs);
+        buildingTiles.add<BuildingTile>(id, ludus.levels.value(id), costs, hideEdits);
 }
 
 bool holdsLudusOrAlerts(const CallResult &reply)

@@ -9,8 +9,9 @@ class BuildingTile : public Component
     Q_OBJECT
     QML_VIEW
 public:
-    /// `costs` is the BUILDING block for a viewer who may build, and else nothing.
-    BuildingTile(QObject *parent, const QString &id, double level, std::optional<CallResult> costs);
+    /// `costs` is the BUILDING block; with `hideEdits` the viewer may not build, and sees no needs.
+    BuildingTile(QObject *parent, const QString &id, double level, CallResult costs,
+                 bool hideEdits);
 
     FIELD(QString, myID)
     FIELD(QString, title)
@@ -19,7 +20,8 @@ public:
     Q_INVOKABLE void viewBuilding();
 
 private:
-    std::optional<CallResult> mats;
+    CallResult mats;
+    bool hideEdits;
 };
 
 /// What every view of a ludus tells of it: crest, figures, description, perks and buildings.
@@ -45,8 +47,9 @@ public:
 
     /// The perks are described as they stand with a main hall of `perkLevel`.
     void show(const LudusDetailsRecord &ludus, double perkLevel);
+    /// Read-only unless it is given the costs and may build.
     void showBuildings(const LudusDetailsRecord &ludus, const QStringList &ids,
-                       const std::optional<CallResult> &costs = {});
+                       const CallResult &costs = {}, bool hideEdits = true);
 
 private:
     void showPerks(const LudusDetailsRecord &ludus, double level);

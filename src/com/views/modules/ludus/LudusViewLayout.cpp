@@ -28,8 +28,8 @@ void LudusViewLayout::onLudus(const CallResult &reply)
     storeInModel(ludus, reply["MEMBERS"]);
     card.show(ludus, ludus.hallLevel());
     card.recruitmentTxt = Model::recruitMethodArr.value(ludus.recruitment);
-    card.showBuildings(ludus, buildings::ids,
-                       isOfficer ? std::optional(reply["BUILDING"]) : std::nullopt);
+    // A plain member is given the costs too, hidden, so that a hall at its top says so.
+    card.showBuildings(ludus, buildings::ids, reply["BUILDING"], !isOfficer);
     moduleLayout.showMembers(ludus, reply["MEMBERS"]);
     editview.load(ludus);
     bttnEdit.visible = isOfficer;

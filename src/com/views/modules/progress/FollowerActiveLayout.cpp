@@ -1,7 +1,6 @@
 #include "com/views/modules/progress/FollowerActiveLayout.h"
 
 #include "com/models/rules/Training.h"
-#include "com/views/modules/kit/Format.h"
 
 FollowerActiveLayout::FollowerActiveLayout(QObject *parent, const QString &name,
                                            const QString &picture)
@@ -18,15 +17,15 @@ void FollowerActiveLayout::fill(const FollowerRecord &kind, double owned)
 {
     visible = kind.align_lvl <= m.currentLevel;
     myID = kind.id;
-    ownedLbl = "Owned: " + Format::amount(owned);
+    ownedLbl = "Owned: " + toText(owned);
     paidInCoin = kind.paidInCoin;
     if (kind.paidInCoin) {
         myCost = rules::followerPrice(kind.cost, owned, m.skillPoints("sk_influence"));
-        costLabel = Format::amount(myCost);
+        costLabel = toText(myCost);
         bonus1 = "Income: +" + kind.payout;
     } else {
         myCost = kind.cost;
-        costLabel = Format::amount(myCost) + " tokens";
+        costLabel = kind.costText + " tokens";
         bonus1 = " special";
         notes = kind.benefit_1;
     }

@@ -1,7 +1,6 @@
 #include "com/views/modules/store/Conscription.h"
 
 #include "com/utils/CallNode.h"
-#include "com/views/modules/kit/Format.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ void Conscription::loadMap(const QString &colour, const QString &prize)
 
     piecesTxt = QString("%1 of %2 %3 pieces").arg(held).arg(DynamicMAP::piecesOfAMap).arg(colour);
     chance = terms.value(1, "0") + "% chance for " + prize;
-    concost = terms.isEmpty() ? "-----" : Format::amount(m_price);
+    concost = terms.isEmpty() ? QString("-----") : terms.value(0);
     conBttn.enabled = !terms.isEmpty();
     mapfragments = true;
 }

@@ -36,8 +36,8 @@ RewardsChestLayout::RewardsChestLayout(QObject *parent)
     connect(&bttnShow, &DynamicSQ::tapped, this, &RewardsChestLayout::closeMe);
     connect(&m_advert, &AdvertFlow::watched, this, &RewardsChestLayout::grantVideoPicks);
     connect(&m_advert, &AdvertFlow::exhausted, this, &AdvertFlow::showCancelledAlert);
-    // With nothing to open, no pick would ever enable the way out.
-    connect(&CN, &CallNode::unanswered, this, [this] { bttnShow.enabled = true; });
+    // No satchels will come; a picker with nothing to pick would only stand in the way.
+    connect(&CN, &CallNode::unanswered, this, &RewardsChestLayout::withdraw);
 }
 
 void RewardsChestLayout::open(const QString &text, const QString &kind, const QString &title)
@@ -64,6 +64,8 @@ void RewardsChestLayout::reload()
     tmpTokenCnt = m.currentTokens;
 
     bttnSack._tkns = toText(m.rdcst);
+    // Short of tokens, a tap on it does nothing.
+    bttnSack.enabled = true;
     bttnVideo.enabled = typeOfReward != u"theatre" || *m.allowExtraVideo != u"0";
     bttnShow.enabled = false;
     buySackLbl = "Get 2 more selections for " + toText(m.rdcst) + " tokens!";
@@ -81,7 +83,9 @@ void RewardsChestLayout::onNodeOffer(const CallResult &reply)
     int offered = 0;
     for (int number = 1; number <= satchels; ++number)
         offered += rewardsObj[chestKey(number)].present();
-    if (offered < sacksAllowed)
+    if (offered == 0)
+        withdraw();
+    else if (offered < sacksAllowed)
         bttnShow.enabled = true;
 }
 
@@ -111,8 +115,9 @@ void RewardsChestLayout::disableSacks()
 {
     for (Component *sack : sacks.rows())
         sack->enabled = false;
-    bttnSack.enabled = tmpTokenCnt >= m.rdcst;
     moreSatchels = sacksOpened < satchels;
+    if (!moreSatchels)
+        bttnSack.enabled = false;
 }
 
 void RewardsChestLayout::buySack()
@@ -152,11 +157,16 @@ void RewardsChestLayout::offerNetworkSuccess()
 
 void RewardsChestLayout::closeMe()
 {
+    withdraw();
+    if (rewardsObj.present())
+        report();
+}
+
+void RewardsChestLayout::withdraw()
+{
     shell().hideRewards();
     m.saveGameData("theatrepause", "0");
     m.saveGameData("rewardspause", "0");
-    if (rewardsObj.present())
-        report();
 }
 
 void RewardsChestLayout::report()

@@ -45,6 +45,8 @@ private:
     void buySack();
     void grantVideoPicks();
     void closeMe();
+    /// Closes without a word to the server, as when nothing was offered.
+    void withdraw();
     void report();
     void onNodeReported(const CallResult &reply);
 

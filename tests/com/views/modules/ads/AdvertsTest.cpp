@@ -80,6 +80,27 @@ TEST_F(Adverts, TheTheatreIsClosedWithoutShowsOrANetwork)
     EXPECT_FALSE(open<TheatreView>().bttnShow.enabled);
 }
 
+TEST_F(Adverts, TheLastShowOfTheDayClosesTheTheatreAndARefusedShowLeavesNoPicker)
+{
+    arrange([](server::Gladiator &gladiator) { gladiator.account.theatreShows = 1; });
+    TheatreView &theatre = open<TheatreView>();
+    tap("WATCH A SHOW");
+    watch();
+    pickTwoSatchels();
+    tap("COLLECT");
+    EXPECT_FALSE(theatre.bttnShow.enabled);
+    EXPECT_TRUE(shows("The actors are resting. Come back later."));
+
+    // The server counts the shows, and may know of fewer than the player was told.
+    model().theatreShows = 1;
+    open<TheatreView>().bttnShow.tap();
+    watch();
+    EXPECT_EQ(rewards(), 2);
+    EXPECT_NE(alertTitle(), "");
+    EXPECT_FALSE(picker().visible);
+    EXPECT_EQ(store.values["theatrepause"], "0");
+}
+
 TEST_F(Adverts, AShowThatEndsAfterThePlayerLeftIsStillRewarded)
 {
     open<TheatreView>().bttnShow.tap();

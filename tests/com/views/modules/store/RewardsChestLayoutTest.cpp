@@ -49,7 +49,10 @@ TEST_F(Satchels, TwoAreOpenedAndReportedOnlyOnClosing)
     EXPECT_EQ(sack(1).glow, QColor(0xE77A32));
     EXPECT_FALSE(sack(2).glow->isValid());
     EXPECT_EQ(sack(2).rewardsItem, "assets/images/qd/rewards/reward_bronze.png");
-    EXPECT_FALSE(picker().bttnSack.enabled);
+    ASSERT_TRUE(picker().bttnSack.enabled);
+    picker().bttnSack.tap();
+    pick({3});
+    EXPECT_FALSE(sack(3).used) << "two tokens buy no picks at three";
     EXPECT_EQ(store.values["rewardspause"], "1");
     EXPECT_THAT(net.sent("forgeRewardsUpdate"), IsEmpty());
 
@@ -90,16 +93,27 @@ TEST_F(Satchels, ALostReportIsResentThoughThePickerHasOpenedAgain)
     EXPECT_EQ(reports[0], reports[1]);
 }
 
-TEST_F(Satchels, AnOpeningWithNothingToOpenCanBeClosed)
+TEST_F(Satchels, AnOpeningWithNothingToOpenClosesAndOneWithLessCanBeClosed)
 {
     enter(0);
-    for (const CallResult &reply : {CallResult{{"OTHER", "1"}}, serverError()}) {
+    for (const CallResult &reply :
+         {CallResult{{"OTHER", "1"}}, CallResult{{"REWARDS", amf::Value::object({})}},
+          serverError()}) {
         net.replyOnce("forgeChestRewards", reply);
         offer();
-        shell().hideAlert();
-        tap("COLLECT");
         EXPECT_FALSE(picker().visible);
+        EXPECT_EQ(store.values["rewardspause"], "0");
+        shell().hideAlert();
     }
+    EXPECT_THAT(net.sent("forgeRewardsUpdate"), IsEmpty()) << "nothing was taken";
+
+    net.replyOnce("forgeChestRewards",
+                  {{"REWARDS", amf::Value::object({{"CHEST_5", "k:iron,a:5,r:comm"}})}});
+    offer();
+    pick({5});
+    tap("COLLECT");
+    EXPECT_FALSE(picker().visible);
+    EXPECT_EQ(taken(), QStringList{"iron,5"});
 }
 
 TEST_F(Satchels, TheServerMayForbidASecondVideoAtTheTheatre)
