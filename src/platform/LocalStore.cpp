@@ -1,8 +1,59 @@
 #include "platform/LocalStore.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A writer creates the lock file and takes an flock on it at once, before it writes who it is into
+// it. An empty lock file that no one holds is this young only in between.
+constexpr std::chrono::milliseconds takingTime(1000);
+
+/// Removes the lock file beside the store if its writer died before it could say who it was:
+/// Qt would take it for a live lock until it was half a minute old. A lock that names its
+/// writer is left to Qt, which knows whether that process runs. Gives true for a lock that a
+/// writer may be taking at this moment.
+bool dropAbandonedLock(const QString &path)
+{
+    const QString lockPath = path + ".lock";
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (QLockFile(lockPath).getLockInfo(&pid, &host, &program))
+        return false;
+
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    bool young = false;
+    struct stat opened = {};
+    struct stat named = {};
+    // The flock is the writer's as long as it runs, and the file must still be the one opened.
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &opened) == 0
+        && ::stat(name.constData(), &named) == 0 && opened.st_ino == named.st_ino
+        && opened.st_dev == named.st_dev) {
+        const qint64 age = QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime());
+        young = opened.st_size == 0 && age >= 0 && age < takingTime.count();
+        if (!young)
+            ::unlink(name.constData());
+    }
+    ::close(file);
+    return young;
+}
+
+} // namespace
 
 FileStore::FileStore(QString path)
     : m_path(std::move(path))
@@ -27,6 +78,10 @@ void FileStore::write(const Values &values)
     };
     if (file.status() == QSettings::NoError && std::ranges::all_of(values.asKeyValueRange(), holds))
         return;
+    if (dropAbandonedLock(m_path)) {
+        QThread::msleep(takingTime.count());
+        dropAbandonedLock(m_path);
+    }
     file.setAtomicSyncRequired(true);
     for (const auto &[key, value] : values.asKeyValueRange())
         file.setValue(key, value);

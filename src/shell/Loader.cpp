@@ -66,6 +66,8 @@ void Loader::onNodeLoadGladiator(const CallResult &reply)
     // The server knows no such gladiator: the player begins anew.
     newGame = m.gladiatorName->isEmpty();
     if (!newGame) {
+        // The screen stays hidden until the settings have come, over the backdrop of the game.
+        m_app.showBars(true);
         if (!reply["DAILY"]["logins"].text().isEmpty())
             m_app.showDailyResults(reply["DAILY"]);
         showNews(reply["GAMEUPDATES"].row(0), reply["GLADIATOR"]["upd_updates_list"].list());

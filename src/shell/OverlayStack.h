@@ -32,9 +32,11 @@ public:
         Watched = 2 | GivesBack,
         TabBarOff = 4 | GivesBack,
         ScreenOff = 8 | TabBarOff,
-        DimmingLayer = 16,
-        AboveOthers = 32,
-        OnTop = 64,
+        /// Hiding it hides the dimming layer, whoever showed it.
+        ClearsDimmingLayer = 16,
+        DimmingLayer = 32 | ClearsDimmingLayer,
+        AboveOthers = 64,
+        OnTop = 128,
     };
 
     OverlayStack(QObject *parent, Component &tabBar, Component &screenArea);
@@ -51,6 +53,7 @@ public:
 
 private:
     OverlayLayer &layerOf(const Overlay &overlay) const;
+    void markCovered();
 
     Component &m_tabBar;
     Component &m_screenArea;

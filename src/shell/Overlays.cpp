@@ -32,7 +32,7 @@ Overlays::Overlays(QObject *shell, OverlayStack &stack)
     stack.add(updates, Watched);
     stack.add(bug, ScreenOff | Watched);
     stack.add(viewenemy, ScreenOff | Watched);
-    stack.add(levelup, TabBarOff | Watched);
+    stack.add(levelup, TabBarOff | ClearsDimmingLayer | Watched);
     stack.add(tuts, TabBarOff | Watched);
     stack.add(skillView, ScreenOff | Watched);
     stack.add(materialView, ScreenOff | DimmingLayer | Watched);

@@ -49,9 +49,10 @@ void ZEVA::goTo(ScreenId screen, bool skipLevelGates)
     if (screen == ScreenId::WelcomeView)
         m.saveGameData("zevacharacter", "");
 
+    activateLoading();
     m.currentScreen = QString("[class %1]").arg(entry.type->className());
     navbar.follow(screen);
-    // Before the push, so that a call of the new screen keeps the loading overlay up.
+    // The new screen makes its first calls as it is pushed, and those keep the overlay up.
     deactivateLoading();
     vn.push(entry);
 }

@@ -43,7 +43,7 @@ Stage {
         mode: Picture.Stretch
         source: "assets/images/qd/content_bg.png"
         // The Capital covers all of it.
-        visible: root.view.statusbar.visible && (root.view.navbar.current !== 0 || screen.x > 0)
+        visible: root.view.statusbar.visible && (root.view.navbar.current !== 0 || screen.x > 0 || !screen.visible)
     }
     FormHost {
         id: screen

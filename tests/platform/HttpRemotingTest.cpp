@@ -20,6 +20,17 @@ QByteArray http(const QByteArray &body, const QByteArray &status = "200 OK",
            + QByteArray::number(body.size()) + "\r\n" + headers + "\r\n" + body;
 }
 
+/// The address that the listener listens on: a name such as localhost may lead to another.
+QUrl gatewayOf(const QTcpServer &listener, const QString &scheme = "http")
+{
+    QUrl url;
+    url.setScheme(scheme);
+    url.setHost(listener.serverAddress().toString());
+    url.setPort(listener.serverPort());
+    url.setPath("/gateway");
+    return url;
+}
+
 /// Answers each request with the next of its responses; with an empty one, or none, never.
 class Gateway
 {
@@ -34,10 +45,7 @@ public:
         });
     }
 
-    QUrl url(const QString &scheme = "http") const
-    {
-        return QString("%1://localhost:%2/gateway").arg(scheme).arg(m_listener->serverPort());
-    }
+    QUrl url(const QString &scheme = "http") const { return gatewayOf(*m_listener, scheme); }
 
     QList<QByteArray> responses;
     QList<QByteArray> heads;
@@ -90,7 +98,7 @@ TEST(HttpRemoting, CallsLetOutHaveReachedTheServerBeforeTheEventLoopRunsAgain)
 {
     QTcpServer listener;
     listener.listen(QHostAddress::LocalHost);
-    HttpRemoting remoting(QString("http://localhost:%1/gateway").arg(listener.serverPort()));
+    HttpRemoting remoting(gatewayOf(listener));
     QObject context;
     for (const char *operation : {"first", "second"})
         remoting.call({.operation = operation}, &context, [](const amf::Reply &) {});
@@ -130,8 +138,8 @@ TEST(HttpRemoting, HttpsNeedsATrustedCertificate)
     const QTemporaryDir folder;
     QProcess openssl;
     openssl.setWorkingDirectory(folder.path());
-    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=localhost -keyout "
-                         "key.pem -out cert.pem");
+    openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -addext "
+                         "subjectAltName=IP:127.0.0.1 -keyout key.pem -out cert.pem");
     ASSERT_TRUE(openssl.waitForFinished());
     QFile key(folder.filePath("key.pem"));
     ASSERT_TRUE(key.open(QFile::ReadOnly));

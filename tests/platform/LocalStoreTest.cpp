@@ -2,12 +2,15 @@
 
 #include "support/Printers.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <future>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +42,79 @@ TEST(FileStore, AWriteThatChangesNothingWaitsForNoLock)
     });
     EXPECT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     held.unlock();
+}
+
+/// A copy of the game that was killed, or stopped, as it had just made the lock file, before it
+/// could write who it was into it.
+class LockTaker
+{
+public:
+    explicit LockTaker(const QString &lockPath, bool killed)
+    {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(m_release), 0);
+        const QByteArray name = QFile::encodeName(lockPath);
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(m_release[1]);
+            const int file = open(name.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
+            if (killed)
+                raise(SIGKILL);
+            flock(file, LOCK_EX | LOCK_NB);
+            char byte = 0;
+            (void)!write(ready[1], &byte, 1);
+            (void)!read(m_release[0], &byte, 1);
+            unlink(name.constData());
+            _exit(0);
+        }
+        close(ready[1]);
+        if (killed) {
+            waitpid(m_pid, nullptr, 0);
+        } else {
+            char byte = 0;
+            EXPECT_EQ(read(ready[0], &byte, 1), 1);
+        }
+        close(ready[0]);
+    }
+    ~LockTaker()
+    {
+        release();
+        close(m_release[0]);
+        waitpid(m_pid, nullptr, 0);
+    }
+    /// Lets a live one go on, and give the lock up.
+    void release()
+    {
+        if (m_release[1] >= 0)
+            close(std::exchange(m_release[1], -1));
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_release[2] = {-1, -1};
+};
+
+TEST(FileStore, AnEmptyLockHoldsUpAWriteOnlyWhileItsWriterRuns)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("store.ini");
+    FileStore store(path);
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "running");
+        const QString value = killed ? "after a kill" : "after a release";
+        LockTaker taker(path + ".lock", killed);
+        ASSERT_TRUE(QFileInfo::exists(path + ".lock"));
+        auto write = std::async(std::launch::async, [&] { store.write({{"value", value}}); });
+        if (!killed) {
+            EXPECT_EQ(write.wait_for(std::chrono::seconds(2)), std::future_status::timeout);
+            taker.release();
+        }
+        // Qt would wait for half a minute before it took the lock for a dead one.
+        ASSERT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        write.get();
+        EXPECT_EQ(store.read("value"), value);
+    }
 }
 
 TEST(FileStore, AKillLeavesTheOldValuesOrTheNew)

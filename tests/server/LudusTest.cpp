@@ -104,14 +104,10 @@ TEST_F(Ludi, RolesDecideWhoMayDoWhat)
 {
     foundWithMembers();
     const std::tuple<const char *, const char *, const char *, const char *> steps[] = {
-        {"Livia", "oust", "Crixa", "ERROR_RESULT"},
-        {"Marcus", "promote", "Livia", "OK"},
-        {"Livia", "promote", "Crixa", "ERROR_RESULT"},
-        {"Livia", "oust", "Marcus", "ERROR_RESULT"},
-        {"Marcus", "oust", "Tyr", "ERROR_RESULT"},
-        {"Livia", "oust", "Crixa", "OK"},
-        {"Marcus", "lead", "Livia", "OK"},
-        {"Marcus", "demote", "Livia", "ERROR_RESULT"},
+        {"Livia", "oust", "Crixa", "NOTALLOWED"},    {"Marcus", "promote", "Livia", "OK"},
+        {"Livia", "promote", "Crixa", "NOTALLOWED"}, {"Livia", "oust", "Marcus", "NOTALLOWED"},
+        {"Marcus", "oust", "Tyr", "NOTALLOWED"},     {"Livia", "oust", "Crixa", "OK"},
+        {"Marcus", "lead", "Livia", "OK"},           {"Marcus", "demote", "Livia", "NOTALLOWED"},
         {"Livia", "demote", "Marcus", "OK"}};
     for (const auto &[officer, action, member, outcome] : steps)
         EXPECT_EQ(ask("ludusUpdateMember", {officer, member, "Lions", action}).outcome(), outcome)

@@ -33,6 +33,14 @@ TEST_F(Navigation, TheBarsComeBackWithTheLastWatchedOverlay)
     EXPECT_FALSE(app().vn.enabled);
     app().hideAlert();
     EXPECT_TRUE(app().navbar.enabled && app().vn.enabled);
+
+    // The level-up panel shows no dimming layer, yet takes it away with it.
+    app().showChat();
+    app().showLevelUp("4");
+    EXPECT_TRUE(app().stack.tutBG);
+    app().hideLevelUp();
+    EXPECT_FALSE(app().stack.tutBG);
+    EXPECT_FALSE(app().navbar.enabled);
 }
 
 TEST_F(Navigation, EveryPlaceOfTheCapitalOpensItsScreen)
@@ -47,6 +55,18 @@ TEST_F(Navigation, EveryPlaceOfTheCapitalOpensItsScreen)
         tap(place);
         EXPECT_EQ(screenName(), view);
     }
+}
+
+TEST_F(Navigation, TheGladiatorPlaceLeavesNoLoadingOverlayBehindARefusal)
+{
+    startAs(0);
+    open("HomeView");
+    tap("Gladiator");
+    EXPECT_EQ(alertTitle(), "You Have More Pressing Concerns...");
+    tap("OK");
+    EXPECT_FALSE(app().overlays().loading.visible);
+    tap("Gladiator");
+    EXPECT_EQ(alertTitle(), "You Have More Pressing Concerns...");
 }
 
 TEST_F(Navigation, AReturnFromTheBackgroundIsHandledOnceByItsPauseFlag)

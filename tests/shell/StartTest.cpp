@@ -135,10 +135,14 @@ TEST_F(Start, AReplyThatLacksABlockEndsInAnAlert)
     net.replyOnce("getZevaData", {{"UPDATED", Value::object({{"status", "OK"}})}});
     reload();
     EXPECT_EQ(alertTitle(), problem);
+    // The loaded gladiator's bars stand around the alert.
+    EXPECT_TRUE(app().statusbar.visible && app().navbar.visible);
+    EXPECT_FALSE(app().vn.visible);
 
     net.replyOnce(load, {{"ACCESS", Value::object({{"msg", "Banned"}})}});
     reload();
     EXPECT_EQ(app().overlays().alert.desc, "Banned");
+    EXPECT_FALSE(app().statusbar.visible || app().navbar.visible);
     EXPECT_EQ(store.values["zevacharacter"], player);
 }
 

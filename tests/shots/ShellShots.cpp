@@ -25,6 +25,14 @@ TEST_F(ShellShots, NewPlayer)
     shoot("NameSelectionView");
 }
 
+TEST_F(ShellShots, ASettingsCallThatFails)
+{
+    enrol(3);
+    net.replyOnce("getZevaData", {{"UPDATED", amf::Value::object({{"status", "FAILED"}})}});
+    start();
+    shoot("AlertLayout_start");
+}
+
 TEST_F(ShellShots, Capital)
 {
     startAs(8, [](server::Gladiator &gladiator) {
@@ -54,6 +62,8 @@ TEST_F(ShellShots, LongNamesAndLargeNumbers)
     app().updateLogo("fabric-red|stag");
     app().setChatBubble("Wwwwwwwwwwwwwwwwwwww",
                         QString("Are you not yet weary of losing? ").repeated(4));
+    model().unreadTribunePosts = 12'345;
+    model().theatreShows = 150;
     pass(2s);
     shoot("StatusBar_crowded");
 }

@@ -2,6 +2,8 @@
 
 #include "platform/amf/Numbers.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace amf {
@@ -19,6 +21,15 @@ constexpr quint32 trustedCount = 256;
 
 constexpr quint32 isInline = 1;
 
+/// A text as it was sent: QString::fromUtf8 would drop a byte order mark at its start.
+QString utf8(QByteArrayView bytes)
+{
+    if (!bytes.startsWith("\xef\xbb\xbf"))
+        return QString::fromUtf8(bytes);
+    using enum QStringConverter::Flag;
+    return QStringDecoder(QStringConverter::Utf8, ConvertInitialBom | Stateless).decode(bytes);
+}
+
 } // namespace
 
 Decoder::Decoder(QByteArrayView input)
@@ -32,7 +43,7 @@ QString Decoder::readShortText()
 {
     const QByteArrayView bytes = take(read<quint16>());
     addWeight(bytes.size());
-    return QString::fromUtf8(bytes);
+    return utf8(bytes);
 }
 
 Value Decoder::readValue()
@@ -110,7 +121,7 @@ Value Decoder::readAmf0()
     case Amf0::Xml: {
         const QByteArrayView bytes = take(read<quint32>());
         addWeight(bytes.size());
-        return QString::fromUtf8(bytes);
+        return utf8(bytes);
     }
     case Amf0::Null:
     case Amf0::Undefined:
@@ -216,8 +227,7 @@ Value Decoder::readAmf3Content(Amf3 marker, quint32 header)
         return readDictionary(header);
     default:
         addWeight(header);
-        return marker == Amf3::ByteArray ? QString::fromLatin1(take(header))
-                                         : QString::fromUtf8(take(header));
+        return marker == Amf3::ByteArray ? QString::fromLatin1(take(header)) : utf8(take(header));
     }
 }
 
@@ -241,7 +251,7 @@ QString Decoder::readAmf3Text()
         if (sizeOrIndex == 0)
             return {};
         addWeight(sizeOrIndex);
-        return m_texts.emplace_back(QString::fromUtf8(take(sizeOrIndex)));
+        return m_texts.emplace_back(utf8(take(sizeOrIndex)));
     }
     if (sizeOrIndex >= m_texts.size())
         throw DecodeError("a text reference points nowhere");

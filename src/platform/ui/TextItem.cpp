@@ -13,7 +13,6 @@ constexpr qreal layoutScale = 4;
 
 constexpr qreal lineSpacing = 1.22;
 constexpr qreal baseline = 0.95;
-constexpr qreal smallestShrink = 0.72;
 constexpr qreal outlinePoints = 1;
 constexpr qreal outlineStrength = 10;
 constexpr qreal overhang = 2; // Room for glyphs that reach beyond their line's box.
@@ -62,7 +61,12 @@ qreal TextItem::lineHeight() const
 
 qreal TextItem::shrink() const
 {
-    return m_wrap || !m_shrinks ? 1 : std::clamp(width() / m_measured.width(), smallestShrink, 1.0);
+    return m_wrap || !m_shrinks ? 1 : std::clamp(width() / m_measured.width(), m_smallest, 1.0);
+}
+
+bool TextItem::fits() const
+{
+    return m_wrap || m_measured.width() * shrink() <= width() + 0.5;
 }
 
 void TextItem::measure()
@@ -131,7 +135,7 @@ QSizeF TextItem::layOut(QTextLayout &layout, qreal cutAt) const
 QImage TextItem::render(qreal pixelsPerPoint) const
 {
     QTextLayout layout;
-    const bool overflows = m_measured.width() * shrink() > width() + 0.5;
+    const bool overflows = !fits();
     QSizeF box = layOut(layout, overflows ? width() / shrink() : widestLine);
     if (m_wrap || overflows)
         box.setWidth(width() / shrink());

@@ -18,6 +18,8 @@ class TextItem : public RasterItem
     Q_PROPERTY(bool wrap MEMBER m_wrap NOTIFY shapeChanged)
     Q_PROPERTY(int maxLines MEMBER m_maxLines NOTIFY shapeChanged)
     Q_PROPERTY(bool shrinks MEMBER m_shrinks NOTIFY shapeChanged)
+    /// How far a single line may shrink before it is cut, as a share of its size.
+    Q_PROPERTY(qreal smallest MEMBER m_smallest NOTIFY lookChanged)
     Q_PROPERTY(Qt::Alignment align MEMBER m_align NOTIFY lookChanged)
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY lookChanged)
     /// When set, the glyphs fade from `color` at the top to this at the bottom.
@@ -29,6 +31,8 @@ public:
 
     /// The characters that the player reads.
     QString shownText() const { return content().text; }
+    /// False when a single line is cut to its width.
+    bool fits() const;
 
 signals:
     void textChanged();
@@ -60,6 +64,7 @@ private:
     bool m_wrap = false;
     int m_maxLines = 200;
     bool m_shrinks = true;
+    qreal m_smallest = 0.72;
     Qt::Alignment m_align = Qt::AlignLeft;
     QColor m_color = Qt::white;
     QColor m_bottomColor;

@@ -96,6 +96,26 @@ TEST(Amf, TextsOfEveryLengthClassSurviveEncoding)
     }
 }
 
+TEST(Amf, ATextKeepsTheByteOrderMarksAtItsStart)
+{
+    const QString bom(QChar(0xfeff));
+    const QByteArray bytes = hex("efbbbfefbbbf") + "hi";
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"AMF0", hex("020008") + bytes},     {"long AMF0", hex("0c00000008") + bytes},
+        {"XML", hex("0f00000008") + bytes},  {"AMF3", hex("110611") + bytes},
+        {"AMF3 XML", hex("110b11") + bytes},
+    };
+    for (const auto &[kind, encoded] : cases)
+        EXPECT_EQ(*decoded(encoded).text(), bom + bom + "hi") << kind;
+
+    // A key, and a text sent again by reference.
+    const amf::Value array = decoded(hex("11090311") + bytes + hex("0600010600"));
+    ASSERT_TRUE(array.table());
+    EXPECT_EQ(array.table()->named.at(0).first, bom + bom + "hi");
+    EXPECT_EQ(*array.table()->named.at(0).second.text(), bom + bom + "hi");
+    EXPECT_EQ(*array.table()->numbered.at(0).text(), bom + bom + "hi");
+}
+
 TEST(Amf, ReadsTheRarerTypes)
 {
     const QByteArray collection = hex("110a0743") + "flex.messaging.io.ArrayCollection";

@@ -1,7 +1,7 @@
 import QtQuick
 import Zeva
 
-// A badge with a count. It hides while the count is 0.
+// A badge with a count, which grows smaller as it must to fit. It hides while the count is 0.
 Picture {
     id: root
 
@@ -19,6 +19,7 @@ Picture {
         bold: true
         color: Theme.white
         size: 10.5
-        text: root.num > 99 ? "99+" : root.num
+        smallest: 0
+        text: root.num
     }
 }

@@ -19,6 +19,13 @@ Picture {
         input.forceActiveFocus();
     }
 
+    // Starts the player's typing afresh with `typed`, for keys that reached the field's owner.
+    function typeIn(typed) {
+        root.view.edit(typed);
+        input.forceActiveFocus();
+        input.cursorPosition = input.length;
+    }
+
     enabled: view.enabled
     implicitHeight: 30
     mode: Picture.Slice

@@ -3,6 +3,7 @@
 #include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Format.h"
 #include "com/views/modules/kit/MaterialLayout.h"
+#include "platform/ui/TextItem.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
@@ -75,6 +76,33 @@ TEST_F(Kit, AnOverlayTakesTheTapsMeantForWhatLiesUnderIt)
     tap("Close");
     tap("TASKS");
     EXPECT_EQ(screenName(), "TaskView");
+}
+
+/// The visible texts under the item that read so.
+QList<const TextItem *> textsReading(const QQuickItem &item, const QString &text)
+{
+    QList<const TextItem *> found;
+    for (const QQuickItem *child : item.childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (const auto *shown = qobject_cast<const TextItem *>(child);
+            shown && shown->shownText() == text)
+            found.append(shown);
+        found += textsReading(*child, text);
+    }
+    return found;
+}
+
+TEST_F(Kit, ABadgeShowsItsWholeCountHoweverLarge)
+{
+    startAs(3);
+    for (const double count : {777, 4321, 98765}) {
+        model().unreadTribunePosts = count;
+        finger().frame();
+        const auto badges = textsReading(*window().contentItem(), QString::number(count));
+        ASSERT_EQ(badges.size(), 1) << count;
+        EXPECT_TRUE(badges.first()->fits()) << count;
+    }
 }
 
 TEST_F(Kit, MarkupInAPlainTextIsShownAsItStands)
