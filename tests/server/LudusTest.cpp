@@ -55,6 +55,24 @@ TEST_F(Ludi, FoundingCostsTokensAndTheLudusCanBeEdited)
     EXPECT_EQ(load().text("DAILYMSG"), "1");
 }
 
+TEST_F(Ludi, NamesAreJudgedAsTheFormLetsThemBeTyped)
+{
+    const std::pair<const char *, const char *> cases[] = {{"Longinus' Iron Brotherho", "OK"},
+                                                           {"X", "OK"},
+                                                           {"Sons of Mars-2", "OK"},
+                                                           {"Longinus' Iron Brotherhoo", "INVALID"},
+                                                           {"Lions, Tigers", "INVALID"},
+                                                           {"Lions:", "INVALID"},
+                                                           {"<b>Lions", "INVALID"},
+                                                           {"'Lions", "INVALID"}};
+    int founders = 0;
+    for (const auto &[name, outcome] : cases) {
+        const QString founder = "Founder" + QString(QChar(u'a' + founders++));
+        game.create(founder);
+        EXPECT_EQ(foundLudus(founder, name, 0).outcome(), outcome) << name;
+    }
+}
+
 TEST_F(Ludi, TheRivalsHousesAdmitByTheirModes)
 {
     for (const Answer &row : ask("ludusFind").rows())

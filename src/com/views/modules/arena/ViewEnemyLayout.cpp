@@ -124,12 +124,11 @@ void ViewEnemyLayout::attack()
 {
     shell().hideChat();
     shell().hideEnemy();
-    m.tribuneDefender = enemyGladiator;
     if (*m.currentScreen == u"[class ArenaDuelsView]")
         shell().activeScreen()->dispatchEvent(CustomEvent::INIT_COMBAT,
                                               {{"defender", *enemyGladiator}});
     else
-        shell().goTo(ScreenId::ArenaDuelsView, true);
+        shell().goToDuel(enemyGladiator);
 }
 
 void ViewEnemyLayout::post()

@@ -1,3 +1,4 @@
+#include "com/views/ArenaDuelsView.h"
 #include "com/views/modules/arena/ArenaRewardsLayout.h"
 #include "com/views/modules/arena/BountyLayout.h"
 #include "com/views/modules/arena/ViewEnemyLayout.h"
@@ -131,6 +132,43 @@ TEST_F(Profile, TheBountyScrollOverItHasTheOnlyWayOut)
     EXPECT_FALSE(profile().visible);
 }
 
+TEST_F(Profile, AnAttackThatALoadHoldsUpStartsWhenItEndsOrNotAtAll)
+{
+    const QString ludus = "Wolves of Capua";
+    server.create("Crixus", "Slave", 3);
+    for (const QString &name : {player, QString("Crixus")})
+        server.call("ludusJoin", {name, ludus});
+    server.editWorld([&](server::World &saved) { saved.ludi.edit(ludus).lanista = player; });
+    model().ludusMemberArr = {"Crixus"};
+    model().lanista = player;
+    const auto attackAfter = [&](const QString &order) {
+        show("Crixus");
+        tap(order);
+        net.holding = true;
+        tap("ATTACK");
+        EXPECT_EQ(screenName(), "LudusView");
+        net.holding = false;
+    };
+
+    attackAfter("PROMOTE");
+    settle();
+    EXPECT_EQ(screenName(), "ArenaDuelsView");
+    EXPECT_THAT(net.sent("combatArenaDuelsForge"),
+                ElementsAre(ElementsAre(player, "Crixus", testing::_)));
+
+    // A load that fails ends in its alert, and the duel is forgotten.
+    shell().hideRewards();
+    shell().hideLevelUp();
+    net.replyOnce("ludusFind", serverError());
+    net.replyOnce("ludusGet_2", serverError());
+    attackAfter("DEMOTE");
+    settle();
+    EXPECT_NE(alertTitle(), "");
+    shell().hideAlert();
+    open<ArenaDuelsView>();
+    EXPECT_THAT(net.sent("combatArenaDuelsForge"), SizeIs(1));
+}
+
 TEST_F(Profile, ARefusedPostKeepsItsText)
 {
     show("Tyr");
@@ -154,6 +192,7 @@ TEST_F(Profile, AnOfficerActionReopensTheProfileUnlessItIsRefused)
     server.editWorld([&](server::World &saved) { saved.ludi.edit(ludus).lanista = player; });
     model().lanista = player;
     model().ludusMemberArr = {"Crixus"};
+    model().lanista = player;
     show("Crixus");
 
     net.replyOnce("ludusUpdateMember", failure());
