@@ -1,5 +1,7 @@
 #include "server/features/Accounts.h"
 
+#include "com/models/rules/Names.h"
+
 #include "server/features/Boards.h"
 #include "server/features/Bounties.h"
 #include "server/features/Growth.h"
@@ -15,7 +17,6 @@
 namespace server {
 namespace {
 
-constexpr qsizetype longestName = 16;
 constexpr Amount longestStreak = 5;
 constexpr Seconds saleLength = 3 * day;
 
@@ -68,7 +69,7 @@ Record create(Call &call, const QString &name, const QString &gladiatorClass,
     // There is no nonce, and a lost reply to a rebirth must not strand the player's tokens.
     if (namesake && !old && !rebornFrom.isEmpty() && namesake->rebornFrom == rebornFrom)
         return created(call, *namesake);
-    if (!isWellFormedName(name, longestName) || !gladiatorClasses.contains(gladiatorClass)
+    if (!rules::isName(name, rules::gladiatorName) || !gladiatorClasses.contains(gladiatorClass)
         || (old && old->rival))
         refuseName("INVALID");
     if (swears(name))

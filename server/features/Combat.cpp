@@ -60,15 +60,22 @@ double addGear(Fighter &fighter, const Gladiator &gladiator)
 struct Assault
 {
     double damage = 0;
+    /// What the report tells of it.
+    double kept = 0;
     bool critical = false;
     bool parried = false;
 };
 
 void hurt(Fighter &target, double damage, Assault &assault)
 {
+    if (target.leads)
+        damage = std::min(damage, target.health - std::min(target.health, 1.0));
+    const double kept = std::ceil(percentOf(damage, target.lastingShare));
     target.health -= damage;
     target.damageTaken += damage;
+    target.damageKept += kept;
     assault.damage += damage;
+    assault.kept += kept;
 }
 
 double whenWornDown(const Fighter &fighter, Effect effect)
@@ -120,15 +127,15 @@ QString tellRound(Dice &dice, const Fighter &winner, const Assault &won, const F
     const auto tell = [&](const QStringList &choices, double damage = 0) {
         return narrate(dice, choices, winner.name, loser.name, damage);
     };
-    if (won.damage == 0)
+    if (won.kept == 0)
         return tell(lines.standoffs);
 
-    const QString opening = tell(won.critical ? lines.criticals : lines.hits, won.damage) + u' ';
+    const QString opening = tell(won.critical ? lines.criticals : lines.hits, won.kept) + u' ';
+    const QString answer = lost.kept > 0 ? tell(lines.answers, lost.kept)
+                                         : tell(lost.parried ? lines.parries : lines.dodges);
     if (!loser.stands())
-        return opening + tell(lines.falls);
-    if (lost.damage > 0)
-        return opening + tell(lines.answers, lost.damage);
-    return opening + tell(lost.parried ? lines.parries : lines.dodges);
+        return opening + (lost.kept > 0 ? answer + u' ' : QString()) + tell(lines.falls);
+    return opening + answer;
 }
 
 Round fightRound(Dice &dice, Fighter &attacker, Fighter &defender)
@@ -166,6 +173,7 @@ Fighter fighterOf(const World &world, const Gladiator &gladiator)
         .baseMitigation = std::floor(maxVigor / 25) + effects[Effect::Mitigation],
         .extraMitigation = (double(gladiator.stats.fortitude) + effects[Effect::Fortitude]) / 2,
         .effects = effects,
+        .lastingShare = lastingWoundShare * std::max(0.0, 100 + effects[Effect::Wounds]),
     };
     const double quickness = double(gladiator.stats.quickness) + effects[Effect::Quickness]
                              + addGear(fighter, gladiator);
@@ -187,17 +195,19 @@ qsizetype Bout::attackerRounds() const
 Bout fight(Dice &dice, Fighter attacker, Fighter defender)
 {
     Bout bout{std::move(attacker), std::move(defender)};
-    while (bout.rounds.size() < roundsPerBout && bout.attacker.stands() && bout.defender.stands())
+    while (bout.rounds.size() < roundsPerBout && bout.attacker.stands() && bout.defender.stands()) {
+        // So a fall ends the bout with the fallen behind on rounds, and the score says so.
+        bout.attacker.leads = bout.attackerRounds() > bout.defenderRounds();
+        bout.defender.leads = bout.defenderRounds() > bout.attackerRounds();
         bout.rounds.append(fightRound(dice, bout.attacker, bout.defender));
+    }
     return bout;
 }
 
 void applyWounds(Gladiator &gladiator, const Fighter &fighter)
 {
     Pool &vigor = gladiator.vigor;
-    const double share = std::max(0.0, 100 + fighter.effects[Effect::Wounds]);
-    const auto wounds =
-        Amount(std::ceil(percentOf(fighter.damageTaken * lastingWoundShare, share)));
+    const auto wounds = Amount(fighter.damageKept);
     // Only a killing blow takes a gladiator below a fifth.
     vigor.value = std::max(vigor.value - wounds, std::min(vigor.value, vigor.max / 5));
 }

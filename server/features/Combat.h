@@ -22,7 +22,13 @@ struct Fighter
     double deflection = 0;
     bool overpowers = false;
     Effects effects;
+    /// The share of each blow that stays with the fighter after the bout, in his vigor.
+    double lastingShare = 100;
+    /// A fighter who has won more rounds than his foe cannot be felled.
+    bool leads = false;
     double damageTaken = 0;
+    /// The damage that stays, as the report tells it: blow by blow, in whole points.
+    double damageKept = 0;
 
     bool stands() const { return health > 0; }
     double healthShare() const { return health / maxHealth; }

@@ -1,6 +1,7 @@
 #include "server/features/Ludi.h"
 
 #include "com/models/rules/Buildings.h"
+#include "com/models/rules/Names.h"
 #include "server/features/Boards.h"
 #include "server/features/Rankings.h"
 #include "server/features/Settings.h"
@@ -13,7 +14,6 @@
 namespace server {
 namespace {
 
-constexpr qsizetype longestName = 24;
 constexpr qsizetype longestText = 500;
 
 QList<const Gladiator *> membersOf(const World &world, const Ludus &ludus)
@@ -132,7 +132,7 @@ Record found(Call &call, Gladiator &founder, const QString &typedName, const QSt
         refuseUpdate("ALREADYJOINED");
     if (founder.tokens < settings::ludusPrice)
         refuseUpdate("NOFUNDS");
-    if (!isWellFormedName(ludus.name, longestName) || swears(ludus.name)
+    if (!rules::isName(ludus.name, rules::ludusName) || swears(ludus.name)
         || offensivePerk >= content().ludus.offensivePerks.size()
         || defensivePerk >= content().ludus.defensivePerks.size()
         || !setCharter(ludus, description, recruitment, emblem, background))

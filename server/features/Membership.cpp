@@ -66,12 +66,13 @@ Record quit(Call &call, Gladiator &gladiator, const QString &ludus)
 Record updateMember(Call &call, Gladiator &officer, const QString &name, Ludus &ludus,
                     const QString &action)
 {
-    require(ludus.isOfficer(officer.name), "Only the lanista and the elders may do that.");
-    require(ludus.members.contains(name) && name != ludus.lanista && name != officer.name,
-            "You have no say over that gladiator.");
+    // An order out of the player's rank is refused as an outcome, which leaves the player where
+    // they were, as the lists that showed them the order may be older than the ludus.
     const bool isElder = ludus.elders.contains(name);
-    require(officer.name == ludus.lanista || (action == u"oust" && !isElder),
-            "Only the lanista may do that.");
+    if (!ludus.isOfficer(officer.name) || !ludus.members.contains(name) || name == ludus.lanista
+        || name == officer.name
+        || (officer.name != ludus.lanista && (action != u"oust" || isElder)))
+        refuseUpdate("NOTALLOWED");
 
     Gladiator &member = call.world.gladiators.edit(name);
     const auto proclaim = [&](const char *category, const QString &news) {

@@ -6,12 +6,6 @@
 
 namespace server {
 
-bool isWellFormedName(const QString &name, qsizetype longest)
-{
-    static const QRegularExpression form(R"(\A[\p{L}\p{N}]+([ '\-][\p{L}\p{N}]+)*\z)");
-    return name.size() >= 3 && name.size() <= longest && form.match(name).hasMatch();
-}
-
 bool swears(const QString &text)
 {
     // Only at the start of a word, so that innocent words may contain one.

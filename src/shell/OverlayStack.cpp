@@ -39,6 +39,7 @@ void OverlayStack::show(Overlay &overlay)
         m_screenArea.enabled = false;
     if (has(layer, DimmingLayer))
         tutBG = true;
+    markCovered();
 }
 
 void OverlayStack::hide(Overlay &overlay)
@@ -49,7 +50,23 @@ void OverlayStack::hide(Overlay &overlay)
         tutBG = false;
     if (has(layer, GivesBack))
         chkUnhide();
+    markCovered();
     overlay.onHidden();
+}
+
+// Only a panel counts as cover: the loading overlay and the alert come and go over everything.
+void OverlayStack::markCovered()
+{
+    const auto covers = [](const OverlayLayer *other, const OverlayLayer *layer) {
+        return other->view->visible && other->z > layer->z && !has(*other, AboveOthers)
+               && !has(*other, OnTop);
+    };
+    for (OverlayLayer *layer : m_layers) {
+        auto &overlay = static_cast<Overlay &>(*layer->view);
+        overlay.covered = overlay.visible && std::ranges::any_of(m_layers, [&](const auto *other) {
+                              return covers(other, layer);
+                          });
+    }
 }
 
 void OverlayStack::chkUnhide()

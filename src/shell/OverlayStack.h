@@ -53,6 +53,7 @@ public:
 
 private:
     OverlayLayer &layerOf(const Overlay &overlay) const;
+    void markCovered();
 
     Component &m_tabBar;
     Component &m_screenArea;

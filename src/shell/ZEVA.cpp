@@ -50,11 +50,38 @@ void ZEVA::goTo(ScreenId screen, bool skipLevelGates)
         m.saveGameData("zevacharacter", "");
 
     activateLoading();
+    // The player has gone elsewhere than to the duel that was waiting.
+    if (screen != ScreenId::ArenaDuelsView)
+        m_pendingDuel.clear();
     m.currentScreen = QString("[class %1]").arg(entry.type->className());
     navbar.follow(screen);
     // The new screen makes its first calls as it is pushed, and those keep the overlay up.
     deactivateLoading();
     vn.push(entry);
+}
+
+void ZEVA::goToDuel(const QString &defender)
+{
+    m_pendingDuel.clear();
+    const bool mayWait = m_overlays->loading.visible && !m_overlays->alert.visible;
+    m.tribuneDefender = defender;
+    goTo(ScreenId::ArenaDuelsView, true);
+    // The Arena takes its defender as it opens, so one that is left was refused.
+    if (!m.tribuneDefender->isEmpty()) {
+        m.tribuneDefender = "";
+        if (mayWait)
+            m_pendingDuel = defender;
+    }
+}
+
+// The reply that took the overlay down is handled first, and may start another call.
+void ZEVA::openPendingDuel()
+{
+    if (m_pendingDuel.isEmpty() || m_overlays->loading.visible)
+        return;
+    const QString defender = std::exchange(m_pendingDuel, {});
+    if (!m_overlays->alert.visible)
+        goToDuel(defender);
 }
 
 void ZEVA::openFaqs()
@@ -83,6 +110,8 @@ void ZEVA::deactivateLoading()
     }
     m_overlays->loading.stopTimer();
     stack.hide(m_overlays->loading);
+    if (!m_pendingDuel.isEmpty())
+        QMetaObject::invokeMethod(this, &ZEVA::openPendingDuel, Qt::QueuedConnection);
 }
 
 void ZEVA::setUser()

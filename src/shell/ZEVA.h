@@ -38,6 +38,7 @@ public:
 
     void log(const QString &message) override;
     void goTo(ScreenId screen, bool skipLevelGates = false) override;
+    void goToDuel(const QString &defender) override;
     EventDispatcher *activeScreen() const override { return vn.active(); }
     void setTabBarEnabled(bool enabled) override { navbar.enabled = enabled; }
     void activateLoading() override;
@@ -111,7 +112,11 @@ public:
     void hideUpdates(const QString &id) override;
 
 private:
+    void openPendingDuel();
+
     Model &m = Model::instance();
+    /// The defender of a duel that waits for the loading overlay to go down.
+    QString m_pendingDuel;
     std::unique_ptr<Overlays> m_overlays;
     Foreground m_foreground{*this};
     Loader m_loader{*this};

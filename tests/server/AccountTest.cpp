@@ -38,6 +38,9 @@ TEST_F(Accounts, NamesAreJudged)
 {
     const std::pair<const char *, const char *> cases[] = {{"De la cruz", "OK"},
                                                            {"Scunthorpe", "OK"},
+                                                           {"Longinus' iron", "OK"},
+                                                           {"O'neil-2 ", "OK"},
+                                                           {"Abcdefghijklmnopqrst", "OK"},
                                                            {"MARCUS", "NAMETAKEN"},
                                                            {"Tyr", "NAMETAKEN"},
                                                            {"Admin", "NAMETAKEN"},
@@ -45,8 +48,10 @@ TEST_F(Accounts, NamesAreJudged)
                                                            {"A,b:c", "INVALID"},
                                                            {"<b>x", "INVALID"},
                                                            {"Ab", "INVALID"},
+                                                           {" Marcus", "INVALID"},
+                                                           {"Mar  cus", "INVALID"},
                                                            {"Marcus\n", "INVALID"},
-                                                           {"Abcdefghijklmnopq", "INVALID"}};
+                                                           {"Abcdefghijklmnopqrstu", "INVALID"}};
     for (const auto &[name, outcome] : cases)
         EXPECT_EQ(ask("createGladiator_2", {name, "Slave", ""}).outcome(), outcome) << name;
     EXPECT_EQ(ask("createGladiator_2", {"Livia", "Emperor", ""}).outcome(), "INVALID");

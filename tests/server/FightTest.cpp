@@ -78,8 +78,47 @@ TEST_F(Fights, EveryReportAgreesWithWhatChanged)
         }
         EXPECT_EQ(combat.number("ATTACKER_WINS"), won);
         EXPECT_EQ(combat.number("DEFENDER_WINS"), combat.number("TOTAL_RNDS") - won);
+        // A judged draw goes to neither when one round is all that parts them.
+        const double lead = combat.number("ATTACKER_WINS") - combat.number("DEFENDER_WINS");
+        const QString title = combat.text("title");
+        EXPECT_TRUE(title == "VICTORY"  ? lead > 0
+                    : title == "DEFEAT" ? lead < 0
+                                        : std::abs(lead) == 1)
+            << title.toStdString() << ' ' << lead;
     }
     EXPECT_EQ(titles, QSet<QString>({"VICTORY", "DEFEAT", "DRAW"}));
+}
+
+TEST_F(Fights, ABoutTellsTheWoundsThatStayAndNobodyFallsWhileAheadOnRounds)
+{
+    static const QRegularExpression number("\\d+");
+    Dice dice(3);
+    int falls = 0;
+    for (int count = 0; count < 300; ++count) {
+        Fighter attacker = fighterOf(game.world(), me());
+        const Fighter defender = fighterOf(game.world(), game.gladiator("Livia"));
+        attacker.health = 20 + count % 80;
+        const Bout bout = fight(dice, attacker, defender);
+
+        double told = 0;
+        for (const Round &round : bout.rounds) {
+            for (const QRegularExpressionMatch &match : number.globalMatch(round.story))
+                told += match.captured().toDouble();
+        }
+        EXPECT_EQ(told, bout.attacker.damageKept + bout.defender.damageKept);
+        if (!bout.attacker.stands() || !bout.defender.stands()) {
+            ++falls;
+            EXPECT_EQ(bout.attackerRounds() > bout.defenderRounds(), bout.attacker.stands());
+        }
+
+        Gladiator wounded = me();
+        applyWounds(wounded, bout.attacker);
+        const Amount vigor = me().vigor.value;
+        EXPECT_EQ(vigor - wounded.vigor.value,
+                  std::min(Amount(bout.attacker.damageKept),
+                           vigor - std::min(vigor, me().vigor.max / 5)));
+    }
+    EXPECT_GT(falls, 30);
 }
 
 TEST_F(Fights, StatsGearAndSkillsTipTheScales)

@@ -55,6 +55,24 @@ TEST_F(Ludi, FoundingCostsTokensAndTheLudusCanBeEdited)
     EXPECT_EQ(load().text("DAILYMSG"), "1");
 }
 
+TEST_F(Ludi, NamesAreJudgedAsTheFormLetsThemBeTyped)
+{
+    const std::pair<const char *, const char *> cases[] = {{"Longinus' Iron Brotherho", "OK"},
+                                                           {"X", "OK"},
+                                                           {"Sons of Mars-2", "OK"},
+                                                           {"Longinus' Iron Brotherhoo", "INVALID"},
+                                                           {"Lions, Tigers", "INVALID"},
+                                                           {"Lions:", "INVALID"},
+                                                           {"<b>Lions", "INVALID"},
+                                                           {"'Lions", "INVALID"}};
+    int founders = 0;
+    for (const auto &[name, outcome] : cases) {
+        const QString founder = "Founder" + QString(QChar(u'a' + founders++));
+        game.create(founder);
+        EXPECT_EQ(foundLudus(founder, name, 0).outcome(), outcome) << name;
+    }
+}
+
 TEST_F(Ludi, TheRivalsHousesAdmitByTheirModes)
 {
     for (const Answer &row : ask("ludusFind").rows())
@@ -104,14 +122,10 @@ TEST_F(Ludi, RolesDecideWhoMayDoWhat)
 {
     foundWithMembers();
     const std::tuple<const char *, const char *, const char *, const char *> steps[] = {
-        {"Livia", "oust", "Crixa", "ERROR_RESULT"},
-        {"Marcus", "promote", "Livia", "OK"},
-        {"Livia", "promote", "Crixa", "ERROR_RESULT"},
-        {"Livia", "oust", "Marcus", "ERROR_RESULT"},
-        {"Marcus", "oust", "Tyr", "ERROR_RESULT"},
-        {"Livia", "oust", "Crixa", "OK"},
-        {"Marcus", "lead", "Livia", "OK"},
-        {"Marcus", "demote", "Livia", "ERROR_RESULT"},
+        {"Livia", "oust", "Crixa", "NOTALLOWED"},    {"Marcus", "promote", "Livia", "OK"},
+        {"Livia", "promote", "Crixa", "NOTALLOWED"}, {"Livia", "oust", "Marcus", "NOTALLOWED"},
+        {"Marcus", "oust", "Tyr", "NOTALLOWED"},     {"Livia", "oust", "Crixa", "OK"},
+        {"Marcus", "lead", "Livia", "OK"},           {"Marcus", "demote", "Livia", "NOTALLOWED"},
         {"Livia", "demote", "Marcus", "OK"}};
     for (const auto &[officer, action, member, outcome] : steps)
         EXPECT_EQ(ask("ludusUpdateMember", {officer, member, "Lions", action}).outcome(), outcome)

@@ -1,3 +1,4 @@
+#include "com/views/NameSelectionView.h"
 #include "shell/Overlays.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
@@ -60,6 +61,50 @@ TEST_F(Start, ANewPlayerGoesThroughClassAndNameToTheTasks)
     tap("CAPITAL");
     EXPECT_EQ(alertTitle(), "Hasty you are...");
     EXPECT_EQ(screenName(), "TaskView");
+}
+
+TEST_F(Start, TheNameFieldTakesOnlyWhatTheServerAccepts)
+{
+    start();
+    tap("BEGIN");
+    tap("Continue");
+    tap("CONTINUE");
+    const std::pair<const char *, const char *> typed[] = {
+        {" Longinus' iron", "Longinus' iron"},
+        {"Mar  cus", "Mar cus"},
+        {"A,b:c<i>", "Abci"},
+        {"Abcdefghijklmnopqrstuvw", "Abcdefghijklmnopqrst"}};
+    for (const auto &[keys, kept] : typed) {
+        fillIn("Your name", keys);
+        EXPECT_EQ(screen<NameSelectionView>().gladiatorName.text, kept) << keys;
+    }
+    tap("CONTINUE");
+    EXPECT_EQ(screenName(), "TaskView");
+}
+
+TEST_F(Start, ARebirthThatARestartBrokeOffGoesOnWithTheOldGladiator)
+{
+    enrol(5, [](server::Gladiator &g) { g.tokens = 77; });
+    const QString wolves = "Wolves of Capua";
+    server.call("ludusJoin", {player, wolves});
+    server.editWorld([&](server::World &world) { world.ludi.edit(wolves).lanista = player; });
+    // What the temple's rebirth leaves in the store when the game is closed before a name.
+    store.values.insert({{"zevacharacter", ""}, {"zevarebirth", player}});
+
+    start();
+    EXPECT_EQ(screenName(), "WelcomeView");
+    tap("BEGIN");
+    tap("Continue");
+    tap("CONTINUE");
+    fillIn("Your name", "Secundus");
+    tap("CONTINUE");
+
+    EXPECT_EQ(net.sent("createGladiator_2").last(), QStringList({"Secundus", "Slave", player}));
+    EXPECT_EQ(model().currentTokens, 77);
+    EXPECT_EQ(server.world().gladiators.find(player), nullptr);
+    EXPECT_NE(server.world().ludi.find(wolves)->lanista, player);
+    EXPECT_EQ(store.values["zevacharacter"], "Secundus");
+    EXPECT_EQ(store.values["zevarebirth"], "");
 }
 
 TEST_F(Start, AReturningPlayerGetsTheCapitalOnceTheTaskTutorialIsSeen)

@@ -64,6 +64,11 @@ TEST_F(ArenaShots, Pits)
     shoot("PitsAlertLayout");
     shell().showPitsAlert("win", "You have slain the pit fighter!", "2", "1", "1", "15");
     shoot("PitsAlertLayout_win");
+    shell().hidePitsAlert();
+    arrange(mighty);
+    tap("Attack");
+    shell().hideRewards();
+    shoot("DuelResultsLayout_slain");
 }
 
 TEST_F(ArenaShots, Wanted)

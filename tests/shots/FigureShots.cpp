@@ -66,6 +66,9 @@ TEST_F(FigureShots, Editor)
     shoot("AvatarLayout");
     tap("Male");
     shoot("AvatarLayout_male");
+    tap("Next area");
+    shoot("AvatarLayout_hair");
+    tap("Previous area");
     tap("Color");
     overlay<AvatarLayout>().cp.callout.preview(0x663300);
     shoot("ColorPickerCallout");

@@ -31,6 +31,16 @@ TEST_F(LudusShots, Overlays)
     shoot("LudusResultsPlayerLayout");
     tap("Gym");
     shoot("LudusBuildingViewLayout_visitor");
+    shell().hideBuilding();
+    shell().hidePlayerLudus();
+    const CallResult large = reply.row(0)
+                                 .with("name", "Longinus' Iron Brotherhood")
+                                 .with("fame", "123456789012")
+                                 .with("members_curr", "110")
+                                 .with("members_max", "120")
+                                 .with("gym", "1500");
+    shell().showPlayerLudus(amf::Value::array({large.value()}, reply.value().table()->named));
+    shoot("LudusResultsPlayerLayout_long");
 }
 
 TEST_F(LudusShots, OwnLudus)
@@ -88,6 +98,38 @@ TEST_F(LudusShots, LongTexts)
     net.replyOnce("ludusFind", amf::Value::array({}));
     tap("Find");
     shoot("LudusFindLayout_empty");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LudusShots, OfficerProfile)
+{
+    const QString name = "Maximilianus";
+    server.create(name, "Amazon", 30);
+    server.call("ludusJoin", {name, wolves});
+    startInLudus(lead);
+    const CallResult record = CallResult(net.ask({.source = "ZEVAService",
+                                                  .operation = "getGladiatorData_forge2",
+                                                  .arguments = {name}})
+                                             .result)
+                                  .with("upd_title", "the Crowd's Favorite")
+                                  .with("upd_fame", "123456789")
+                                  .with("upd_rank", "1234")
+                                  .with("upd_win", "9876543")
+                                  .with("upd_kills", "1234567");
+    net.replyOnce("getGladiatorData_forge2", record);
+    model().marksList = name;
+    shell().showEnemy(name);
+    settle();
+    shoot("ViewEnemyLayout_officer");
+    tap("UNMARK");
+    shoot("BountyLayout_overProfile");
+    shell().hideBounty();
+    tap("PROMOTE");
+    settle();
+    shoot("ViewEnemyLayout_elder");
 }
 
 } // namespace

@@ -102,6 +102,11 @@ void Model::updateGladiator(const CallResult &record, bool checkLevel)
     for (const auto &[key, field] : textFields)
         this->*field = record[key].text();
     setGladiatorClass(record["upd_class"].text());
+    // A gladiator reborn, ousted or never admitted has no ludus whose crest and members to show.
+    if (ludus->isEmpty()) {
+        lanista = ludusLogo = "";
+        ludusMemberArr = ludusEldersArr = QStringList();
+    }
     forgedItems = record["upd_items"].list();
     useCharData = useCharData || !avatar->isEmpty();
     use_fb = use_fb || record["upd_active"].text() == u"2";

@@ -55,6 +55,9 @@ LocalStore::Values newCharacterValues()
     return values;
 }
 
+/// The name of a gladiator who is being reborn, kept until the new one is made.
+const QString rebirthKey = "zevarebirth";
+
 } // namespace
 
 // The shell is still being built at this point, so nothing here may call it.
@@ -67,6 +70,12 @@ Model::Model()
         if (const QString name = platform().store->read("zevacharacter");
             name != config.resetMarker)
             gladiatorName = name;
+        // A rebirth that a restart broke off goes on where it was.
+        if (gladiatorName->isEmpty())
+            holdNameForRebirth = platform().store->read(rebirthKey);
+    });
+    m_keepRebirth = holdNameForRebirth.addNotifier([this] {
+        guarded([this] { platform().store->write({{rebirthKey, holdNameForRebirth}}); });
     });
 }
 

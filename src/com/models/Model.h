@@ -290,4 +290,6 @@ private:
     void readSkills(const CallResult &record);
     void readLevel(const CallResult &record, bool checkLevel);
     void countUnreadPosts(const CallResult &record);
+
+    QPropertyNotifier m_keepRebirth;
 };

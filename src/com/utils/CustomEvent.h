@@ -36,4 +36,6 @@ struct CustomEvent
     static constexpr Type UPDATE_CARD = u"updatecard";
     static constexpr Type CALL_OFFER_NETWORK = u"calloffernetwork";
     static constexpr Type OFFER_NETWORK_SATCHEL = u"offernetworksatchel";
+    /// A screen's tutorial has been closed; its data holds the screen's key under "screen".
+    static constexpr Type TUTORIAL_CLOSED = u"tutorialclosed";
 };

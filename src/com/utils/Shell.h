@@ -41,6 +41,10 @@ public:
 
     /// Opens a new screen, unless the loading overlay, the alert or a level gate is in the way.
     virtual void goTo(ScreenId screen, bool skipLevelGates = false) = 0;
+    /// Opens the Arena on a duel against `defender`, past the level gates. While a call keeps the
+    /// loading overlay up, the Arena opens once it is down; a duel that cannot start then is
+    /// dropped, and no later visit to the Arena fights it.
+    virtual void goToDuel(const QString &defender) = 0;
     /// Null before the first screen.
     virtual EventDispatcher *activeScreen() const = 0;
     virtual void setTabBarEnabled(bool enabled) = 0;

@@ -12,14 +12,25 @@ ArenaDuelsView::ArenaDuelsView(QObject *parent)
     offerAdapter.serveSatchels();
     listen(CustomEvent::INIT_COMBAT, this, &ArenaDuelsView::initCombat);
     listen(CustomEvent::QUIT_COMBAT, this, &ArenaDuelsView::quitCombat);
+    shell().listen(CustomEvent::TUTORIAL_CLOSED, this, [this](const CallResult &tutorial) {
+        if (tutorial["screen"].text() == u"arena" && !m_duelAfterTutorial.isEmpty())
+            initDuel(std::exchange(m_duelAfterTutorial, {}));
+    });
 }
 
 void ArenaDuelsView::creationComplete()
 {
-    if (!offerTutorial("arena", arenaTexts::arenaTutorial) && !m.tribuneDefender->isEmpty())
-        initDuel(QString(m.tribuneDefender));
-    else
+    // The defender is this visit's alone: no later visit fights him unasked.
+    const QString defender = m.tribuneDefender;
+    m.tribuneDefender = "";
+    if (offerTutorial("arena", arenaTexts::arenaTutorial)) {
+        m_duelAfterTutorial = defender;
         callSettings();
+    } else if (!defender.isEmpty()) {
+        initDuel(defender);
+    } else {
+        callSettings();
+    }
 }
 
 /// Once a visit. One that opens with a duel asks only when the rankings are about to show.

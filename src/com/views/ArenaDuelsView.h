@@ -33,4 +33,6 @@ private:
     CallNode CN{this};
     OfferNetworkAdapter offerAdapter{this};
     bool m_hasAskedForRanks = false;
+    /// The defender of the duel that the player asked for while the tutorial was first shown.
+    QString m_duelAfterTutorial;
 };

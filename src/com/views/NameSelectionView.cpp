@@ -1,15 +1,10 @@
 #include "com/views/NameSelectionView.h"
 
-namespace {
-
-constexpr int shortestName = 3;
-
-} // namespace
-
 NameSelectionView::NameSelectionView(QObject *parent)
     : Screen(parent)
 {
     nameContinue.enabled = false;
+    gladiatorName.holdsName(rules::gladiatorName);
     connect(&gladiatorName, &TextField::edited, this, &NameSelectionView::checkNameLength);
     connect(&gladiatorName, &TextField::accepted, this, &NameSelectionView::chkName);
     connect(&nameContinue, &DynamicSQ::tapped, this, &NameSelectionView::chkName);
@@ -17,13 +12,13 @@ NameSelectionView::NameSelectionView(QObject *parent)
 
 void NameSelectionView::checkNameLength()
 {
-    if (gladiatorName.text->size() >= shortestName)
+    if (gladiatorName.text->size() >= rules::gladiatorName.shortest)
         nameContinue.enabled = true;
 }
 
 void NameSelectionView::chkName()
 {
-    if (gladiatorName.text->size() < shortestName)
+    if (gladiatorName.text->size() < rules::gladiatorName.shortest)
         return;
     m_sentName = normalisedName(gladiatorName.text);
     gladiatorName.text = m_sentName;

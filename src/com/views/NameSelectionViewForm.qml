@@ -17,7 +17,6 @@ GuideScene {
         Layout.fillWidth: true
         align: TextInput.AlignHCenter
         implicitHeight: 34
-        maximumLength: 20
         placeholder: "Your name"
         size: 16
         view: root.view.gladiatorName

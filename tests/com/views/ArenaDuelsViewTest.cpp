@@ -5,6 +5,7 @@
 #include "com/views/modules/arena/SearchBarLayout.h"
 #include "com/views/modules/arena/ViewEnemyLayout.h"
 #include "com/views/modules/hud/AlertCustomLayout.h"
+#include "com/views/modules/hud/Notices.h"
 #include "com/views/modules/kit/ListParts.h"
 #include "com/views/modules/store/RewardsChestLayout.h"
 #include "support/GameTest.h"
@@ -86,24 +87,27 @@ TEST_F(Arena, ARefusedDuelChangesNothing)
     EXPECT_EQ(model().currentEndurance, endurance);
 }
 
-TEST_F(Arena, APendingDefenderWaitsForEnduranceAndForTheTutorial)
+TEST_F(Arena, APendingDefenderIsFoughtOnTheVisitThatHeWasNamedForOrNever)
 {
     model().tribuneDefender = "Tyr";
     model().currentEndurance = 0;
     open<ArenaDuelsView>();
     EXPECT_EQ(overlay<AlertCustomLayout>().item, "endurance");
     EXPECT_THAT(ranks(), SizeIs(100));
-
+    shell().hideCustomize();
     model().currentEndurance = 1;
-    model().saveGameData("zeva_arena", "0");
     open<ArenaDuelsView>();
     EXPECT_THAT(net.sent(duel), SizeIs(0));
 
-    shell().hideTuts();
-    model().saveGameData("zeva_arena", "1");
+    // The tutorial that greets the first visit holds the duel until it is closed.
+    model().tribuneDefender = "Tyr";
+    model().saveGameData("zeva_arena", "0");
     open<ArenaDuelsView>();
-    EXPECT_EQ(card()->defender, "Tyr");
+    EXPECT_THAT(net.sent(duel), SizeIs(0));
     EXPECT_EQ(model().tribuneDefender, "");
+    overlay<TutorialLayout>().closeMe();
+    settle();
+    EXPECT_EQ(card()->defender, "Tyr");
     card()->quitAttack();
     settle();
     EXPECT_THAT(ranks(), SizeIs(100));

@@ -43,6 +43,23 @@ TEST_F(OwnLudus, IsFoundedWithWhatTheFormHolds)
     EXPECT_FALSE(view().createBttn.visible);
 }
 
+TEST_F(OwnLudus, TheNameFieldTakesOnlyWhatTheServerAccepts)
+{
+    startAs(5, [](server::Gladiator &gladiator) { gladiator.tokens = 50; });
+    open<LudusView>();
+    tap("Create");
+    const std::pair<const char *, const char *> typed[] = {
+        {" Sons of  Mars-2", "Sons of Mars-2"},
+        {"Lions, tigers: <b>", "Lions tigers b"},
+        {"Longinus' Iron Brotherhood", "Longinus' Iron Brotherho"}};
+    for (const auto &[keys, kept] : typed) {
+        fillIn("Name your ludus", keys);
+        EXPECT_EQ(view().createView.ludusName.text, kept) << keys;
+    }
+    tap("FOUND LUDUS");
+    EXPECT_EQ(model().ludus, "Longinus' Iron Brotherho");
+}
+
 TEST_F(OwnLudus, ItsCrestAndOfficerActionsComeWithoutAReload)
 {
     startAs(5);

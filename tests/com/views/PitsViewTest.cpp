@@ -75,11 +75,14 @@ TEST_F(Pits, StagesAreFoughtUntilTheFighterFallsAndTheClockStops)
     EXPECT_EQ(card()->result, "DRAW");
     EXPECT_EQ(card()->myCost, 45);
     EXPECT_TRUE(shows("29:5"));
+    EXPECT_TRUE(shows("Next: stage 2"));
 
     arrange([](server::Gladiator &gladiator) { gladiator.stats = {5000, 200, 5000}; });
     tap("Attack");
     EXPECT_EQ(net.sent(pitFight).last().value(1), "1:2");
     EXPECT_EQ(damageOf(card()->figure), 4U);
+    EXPECT_TRUE(shows("Slain"));
+    EXPECT_FALSE(shows("Next: stage"));
     EXPECT_TRUE(overlay<RewardsChestLayout>().visible);
     pass(31min);
     EXPECT_FALSE(overlay<PitsAlertLayout>().visible);

@@ -4,6 +4,7 @@
 #include "com/views/modules/kit/MaterialLayout.h"
 #include "com/views/modules/store/BundleLayout.h"
 #include "com/views/modules/store/UALayout.h"
+#include "shell/ZEVA.h"
 #include "support/GameTest.h"
 
 using server::Gladiator;
@@ -44,12 +45,14 @@ TEST_F(Temple, TheChestAndResetButtonsFollowTokensAndChests)
     {
         int tokens, chests;
         QString label, text;
-        bool canChest, canReset;
+        bool canChest, canReset, canBundle;
     };
     startAs(5, [](Gladiator &g) { g.chests.clear(); });
-    for (const Case &test : {Case{49, 0, "BUY", "Costs 50 Tokens", false, false},
-                             Case{50, 0, "BUY", "Costs 50 Tokens", true, true},
-                             Case{0, 1, "OPEN", "1 Left to Open", true, false}}) {
+    for (const Case &test : {Case{49, 0, "BUY", "Costs 50 Tokens", false, false, true},
+                             Case{50, 0, "BUY", "Costs 50 Tokens", true, true, true},
+                             Case{24, 0, "BUY", "Costs 50 Tokens", false, false, false},
+                             Case{25, 0, "BUY", "Costs 50 Tokens", false, false, true},
+                             Case{0, 1, "OPEN", "1 Left to Open", true, false, false}}) {
         model().currentTokens = test.tokens;
         model().currChestsRare = test.chests;
         const TempleOffers &offers = open<PrayView>().offers;
@@ -57,6 +60,7 @@ TEST_F(Temple, TheChestAndResetButtonsFollowTokensAndChests)
         EXPECT_EQ(offers.txtChest, test.text);
         EXPECT_EQ(offers.bttnChest.enabled, test.canChest) << test.tokens;
         EXPECT_EQ(offers.bttnReset.enabled, test.canReset) << test.tokens;
+        EXPECT_EQ(offers.bttnBundle.enabled, test.canBundle) << test.tokens;
     }
 }
 
@@ -138,7 +142,30 @@ TEST_F(Temple, RebirthSendsNothingAndKeepsTheOldNameForTheCreation)
     EXPECT_EQ(screenName(), "WelcomeView");
     EXPECT_EQ(model().holdNameForRebirth, player);
     EXPECT_EQ(store.values["zevacharacter"], "");
+    EXPECT_EQ(store.values["zevarebirth"], player);
     EXPECT_EQ(net.requests.size(), requests);
+}
+
+TEST_F(Temple, TheRebornGladiatorBearsNoCrestOfTheOldOnesLudus)
+{
+    enrol(5);
+    server.call("ludusJoin", {player, "Wolves of Capua"});
+    start();
+    closeGreetings();
+    open<PrayView>();
+    EXPECT_NE(app().statusbar.ludusLogo, "");
+
+    tap("REBIRTH");
+    tap("CONFIRM");
+    tap("BEGIN");
+    tap("Continue");
+    tap("CONTINUE");
+    fillIn("Your name", "Secundus");
+    tap("CONTINUE");
+    EXPECT_EQ(screenName(), "TaskView");
+    EXPECT_EQ(model().ludus, "");
+    EXPECT_EQ(app().statusbar.ludusLogo, "");
+    EXPECT_THAT(model().ludusMemberArr.value(), IsEmpty());
 }
 
 TEST_F(Temple, EachVerdictOnAPromoCodeHasItsAlert)

@@ -22,8 +22,7 @@ BountyPlayerLayout::BountyPlayerLayout(QObject *parent, const BountyRecord &reco
 
 void BountyPlayerLayout::initAttack()
 {
-    m.tribuneDefender = myName;
-    shell().goTo(ScreenId::ArenaDuelsView, true);
+    shell().goToDuel(myName);
 }
 
 void listBounties(RowList &list, const CallResult &reply)

@@ -20,7 +20,7 @@ FightSheet {
                 Label {
                     Layout.fillWidth: true
                     bold: true
-                    text: "Next: stage " + root.view.stg
+                    text: root.view.fighterState
                 }
                 PitClock {
                 }

@@ -45,6 +45,7 @@ DuelResultsLayout::DuelResultsLayout(QObject *parent, const FightReport &report)
     attHead.showPlayer();
     vigorLeft = report.duelVigorMax > 0 ? report.duelVigor / report.duelVigorMax : 1;
     showFighter(figure, report.defender_id, vigorLeft);
+    fighterState = report.title == u"VICTORY" ? "Slain" : "Next: stage " + report.stage;
     showInFull(report);
 
     for (const CallResult &row : m.pitsObj.rows()) {

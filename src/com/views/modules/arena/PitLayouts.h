@@ -38,6 +38,8 @@ public:
     FIELD(double, vigorLeft)
     /// The price of the stage that is fought next.
     FIELD(double, myCost)
+    /// Where the fight against the pit fighter stands now.
+    FIELD(QString, fighterState)
 
     void closeMe();
 };

@@ -47,9 +47,15 @@ void ViewEnemyLayout::open(const QString &name, bool hideAttack)
     const bool isSubordinate = !isPlayer && name != *m.lanista;
     const bool isElder = isSubordinate && m.chkLudusElders(name);
     const bool isMember = isSubordinate && !isElder && m.chkLudusMember(name);
+    // The orders that the player's own rank allows: the lanista gives them all, an elder may
+    // only oust a plain member, and a plain member gives none.
+    const bool leads = !m.gladiatorName->isEmpty() && *m.lanista == *m.gladiatorName;
+    const bool isOfficer = leads || m.chkLudusElders(m.gladiatorName);
     bttnAttack.visible = bttnMark.visible = !isPlayer && !hideAttack;
-    bttnDemote.visible = bttnLead.visible = isElder;
-    bttnOust.visible = bttnPromote.visible = isMember;
+    bttnDemote.visible = bttnLead.visible = isElder && leads;
+    bttnPromote.visible = isMember && leads;
+    bttnOust.visible = isMember && isOfficer;
+    hasOrders = bttnDemote.visible || bttnOust.visible;
     reload(name);
 }
 
@@ -108,7 +114,7 @@ void ViewEnemyLayout::showCounters(const CallResult &record)
 void ViewEnemyLayout::showMark()
 {
     const QStringList marks = splitList(m.marksList);
-    const bool isMarked = marks.contains(*enemyGladiator);
+    isMarked = marks.contains(*enemyGladiator);
     bttnMark._bttnLabel = isMarked ? "UNMARK" : "MARK";
     bttnMark.enabled = isMarked || marks.size() < rules::mostMarks;
     nameColor = QColor(isMarked ? markedColor : unmarkedColor);
@@ -118,12 +124,11 @@ void ViewEnemyLayout::attack()
 {
     shell().hideChat();
     shell().hideEnemy();
-    m.tribuneDefender = enemyGladiator;
     if (*m.currentScreen == u"[class ArenaDuelsView]")
         shell().activeScreen()->dispatchEvent(CustomEvent::INIT_COMBAT,
                                               {{"defender", *enemyGladiator}});
     else
-        shell().goTo(ScreenId::ArenaDuelsView, true);
+        shell().goToDuel(enemyGladiator);
 }
 
 void ViewEnemyLayout::post()

@@ -23,6 +23,8 @@ public:
 
     FIELD(QString, gladiatorname)
     FIELD(QColor, nameColor)
+    /// The player has put a bounty on this gladiator.
+    FIELD(bool, isMarked)
     FIELD(QString, lvlTxt)
     /// What the Doctore makes of this gladiator, for a player whom he follows.
     FIELD(QString, vicLbl)
@@ -39,6 +41,8 @@ public:
     FIELD(double, _duelsWon)
     FIELD(double, _duelsLost)
 
+    /// The player may give an order of the ludus about this gladiator.
+    FIELD(bool, hasOrders)
     CHILD(DynamicSQ, bttnAttack, "ATTACK", "red")
     CHILD(DynamicSQ, bttnMark, "MARK")
     CHILD(DynamicSQ, bttnLead, "LEAD")

@@ -7,12 +7,17 @@ Dialog {
 
     required property ViewEnemyLayout view
 
-    closable: true
+    // The way out of the bounty scroll over it is that scroll's own.
+    closable: !view.covered
     panelWidth: 308
-    title: view.isFilled ? view.gladiatorname : view.enemyGladiator
-    titleColor: view.isFilled ? view.nameColor : Theme.gold
 
     onClosed: view.closeMe()
+
+    NameLine {
+        Layout.fillWidth: true
+        Layout.leftMargin: 18
+        Layout.rightMargin: 18
+    }
 
     Label {
         Layout.fillWidth: true
@@ -87,8 +92,8 @@ Dialog {
                 view: root.view.bttnPost
             }
         }
-        GridLayout {
-            columns: 2
+        RowLayout {
+            spacing: 8
 
             Action {
                 icon: "assets/images/qd/attack_icon_nobg.png"
@@ -97,21 +102,76 @@ Dialog {
             Action {
                 view: root.view.bttnMark
             }
-            Action {
-                view: root.view.bttnDemote
+        }
+        // The orders of the player's ludus, apart from what any player may do.
+        DynamicBGT {
+            Layout.fillWidth: true
+            implicitHeight: 42
+            visible: root.view.hasOrders
+
+            Label {
+                bold: true
+                color: Theme.cream
+                height: parent.height
+                size: 10.5
+                text: "Ludus orders"
+                width: orders.x - x - 4
+                x: 10
             }
-            Action {
-                view: root.view.bttnLead
-            }
-            Action {
-                view: root.view.bttnOust
-            }
-            Action {
-                view: root.view.bttnPromote
+            Row {
+                id: orders
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+
+                Order {
+                    view: root.view.bttnLead
+                }
+                Order {
+                    view: root.view.bttnPromote
+                }
+                Order {
+                    view: root.view.bttnDemote
+                }
+                Order {
+                    view: root.view.bttnOust
+                }
             }
         }
     }
 
+    component NameLine: Item {
+        readonly property bool marked: root.view.isFilled && root.view.isMarked
+
+        implicitHeight: name.height + (marked ? 10 : 0)
+
+        // A name marked for a bounty stands on parchment, where its red reads.
+        Picture {
+            anchors.fill: parent
+            mode: Picture.Slice
+            source: "parchment"
+            visible: parent.marked
+        }
+        StrokeText {
+            id: name
+            align: Qt.AlignHCenter
+            color: root.view.isFilled ? root.view.nameColor : Theme.gold
+            maxLines: 2
+            outline: !parent.marked
+            size: Theme.title
+            text: root.view.isFilled ? root.view.gladiatorname : root.view.enemyGladiator
+            width: parent.width - 16
+            wrap: true
+            x: 8
+            y: parent.marked ? 5 : 0
+        }
+    }
+    component Order: DynamicSQForm {
+        height: 32
+        size: 10.5
+        width: 84
+    }
     component Action: DynamicSQForm {
         Layout.fillWidth: true
         implicitHeight: 34

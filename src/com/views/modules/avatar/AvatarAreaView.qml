@@ -46,7 +46,7 @@ Item {
             align: Qt.AlignHCenter
             anchors.fill: parent
             size: Theme.title
-            text: root.view.areaLbl
+            text: root.view.areaLbl.charAt(0).toUpperCase() + root.view.areaLbl.slice(1)
         }
     }
     Arrow {
@@ -75,6 +75,7 @@ Item {
             x: 30
         }
         ColorPickerForm {
+            untinted: root.view.cp.colorOf(root.view.untintedTone)
             view: root.view.cp
             x: 42
             y: 17
@@ -96,6 +97,14 @@ Item {
 
             onMoved: to => root.view.slide(to)
         }
+    }
+    InkText {
+        align: Qt.AlignHCenter
+        color: Theme.fadedInk
+        text: "This part takes no color."
+        visible: !root.view.cp.visible
+        width: parent.width
+        y: 284
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

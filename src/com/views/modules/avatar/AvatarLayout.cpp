@@ -43,14 +43,18 @@ struct Tint
     NumberMember strength;
     CharData::Property<uint> &shownColour;
     CharData::Property<double> &shownStrength;
+    /// The middle tone in which the art draws the part.
+    uint drawnIn;
 };
 
+constexpr uint skinTone = 0xE3A672;
+constexpr uint hairTone = 0x61401F;
 const Tint skinTones{&Editor::skinTint, &Editor::skinTintMultiplier, CharData::skinTint,
-                     CharData::skinTintMultiplier};
+                     CharData::skinTintMultiplier, skinTone};
 const Tint hairTones{&Editor::hairTint, &Editor::hairTintMultiplier, CharData::hairTint,
-                     CharData::hairTintMultiplier};
+                     CharData::hairTintMultiplier, hairTone};
 const Tint beardTones{&Editor::beardTint, &Editor::beardTintMultiplier, CharData::beardTint,
-                      CharData::beardTintMultiplier};
+                      CharData::beardTintMultiplier, hairTone};
 
 struct Area
 {
@@ -82,6 +86,7 @@ AvatarLayout::AvatarLayout(QObject *parent)
     : Overlay(parent)
 {
     areaLbl = areaArr.front().name;
+    untintedTone = skinTone;
     for (const Tint *tint : {&skinTones, &hairTones, &beardTones})
         tint->shownStrength = firstStrength;
 
@@ -153,9 +158,14 @@ void AvatarLayout::stepArea(int step)
 
     const Area &area = areaArr[areaNum];
     cp.visible = area.tint != nullptr;
-    if (area.tint) {
-        slide(this->*area.tint->strength * sliderEnd);
-        cp.previewColor = toInt(this->*area.tint->colour);
+    if (const Tint *tint = area.tint) {
+        // The slider only shows the strength: read back through it, 0.7 would become
+        // 0.7000000000000001, and creep further at every visit.
+        const double strength = this->*tint->strength;
+        mys = std::isnan(strength) ? 0 : std::clamp(strength * sliderEnd, 0.0, sliderEnd);
+        tint->shownStrength = strength;
+        cp.previewColor = toInt(this->*tint->colour);
+        untintedTone = tint->drawnIn;
     }
     areaLbl = area.name;
 }
@@ -169,9 +179,16 @@ void AvatarLayout::stepChoice(bool forwards)
 
 void AvatarLayout::slide(double value)
 {
+    constexpr double sameStrength = 1e-9;
     mys = std::isnan(value) ? 0 : std::clamp(value, 0.0, sliderEnd);
-    if (const Tint *tint = areaArr[areaNum].tint)
-        tint->shownStrength = this->*tint->strength = mys * strengthPerStep;
+    const Tint *tint = areaArr[areaNum].tint;
+    if (!tint)
+        return;
+    // A press that leaves the knob where the strength was keeps that strength as it came.
+    const double strength = mys * strengthPerStep;
+    if (std::abs(strength - this->*tint->strength) < sameStrength)
+        return;
+    tint->shownStrength = this->*tint->strength = strength;
 }
 
 void AvatarLayout::onColourChosen()

@@ -53,6 +53,8 @@ public:
     FIELD(bool, choosingGender, true)
     FIELD(QString, areaLbl)
     FIELD(double, mys, 5)
+    /// The colour that the current area is drawn in while it has no tint of its own.
+    FIELD(uint, untintedTone)
     CHILD(ColorPicker, cp)
     CHILD(DynamicSQ, backBttn, "BACK", "red")
     CHILD(DynamicSQ, doneBttn, "DONE")

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 /// The low 32 bits of a hexadecimal number; 0 for any other text.
@@ -23,16 +25,36 @@ ColorPickerCallout::ColorPickerCallout(QObject *parent)
 
 QList<int> ColorPickerCallout::dataGroup()
 {
-    // Six squares of six by six, one for each level of red.
+    // The web-safe colours as a spectrum of eighteen columns of twelve: the least saturated
+    // first, then the others by hue, each column from light to dark.
     constexpr int level = 0x33;
-    QList<int> colours;
-    for (int row = 0; row < 12; ++row) {
-        for (int column = 0; column < 18; ++column) {
-            const int red = row / 6 * 3 + column / 6;
-            colours.append((red * level) << 16 | (row % 6 * level) << 8 | (column % 6 * level));
+    constexpr int levels = 6;
+    constexpr qsizetype rows = 12;
+    QList<QColor> colours;
+    for (int red = 0; red < levels; ++red) {
+        for (int green = 0; green < levels; ++green) {
+            for (int blue = 0; blue < levels; ++blue)
+                colours.append(QColor(red * level, green * level, blue * level));
         }
     }
-    return colours;
+    const auto lightness = [](const QColor &colour) {
+        constexpr double redShare = 0.3;
+        constexpr double greenShare = 0.59;
+        constexpr double blueShare = 0.11;
+        return -(redShare * colour.red() + greenShare * colour.green() + blueShare * colour.blue());
+    };
+    std::ranges::stable_sort(colours, {}, &QColor::hsvSaturationF);
+    std::ranges::stable_sort(colours.begin() + rows, colours.end(), {}, &QColor::hsvHueF);
+    for (auto column = colours.begin(); column != colours.end(); column += rows)
+        std::ranges::stable_sort(column, column + rows, {}, lightness);
+
+    const qsizetype columns = colours.size() / rows;
+    QList<int> grid;
+    for (qsizetype row = 0; row < rows; ++row) {
+        for (qsizetype column = 0; column < columns; ++column)
+            grid.append(int(colours[column * rows + row].rgb() & 0xFFFFFF));
+    }
+    return grid;
 }
 
 void ColorPickerCallout::preview(uint colour)

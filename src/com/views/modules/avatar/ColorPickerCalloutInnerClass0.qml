@@ -1,16 +1,14 @@
 import QtQuick
 import Zeva
 
-// A swatch in the grid of the colour callout.
+// A swatch in the grid of the colour callout. The pointer over it lights its outline.
 Rectangle {
     id: swatch
 
     required property int modelData
     required property ColorPickerCallout outerDocument
 
-    border.color: pointer.containsMouse ? Theme.white : "#30000000"
-    height: 15
-    width: 15
+    z: pointer.containsMouse ? 1 : 0
 
     MouseArea {
         id: pointer
@@ -25,5 +23,14 @@ Rectangle {
         onClicked: swatch.outerDocument.commit()
         onEntered: swatch.outerDocument.preview(swatch.modelData)
         onPressed: swatch.outerDocument.preview(swatch.modelData)
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -1
+        border.color: Theme.white
+        border.width: 2
+        color: "transparent"
+        visible: pointer.containsMouse
+        z: 1
     }
 }

@@ -4,6 +4,8 @@ import Zeva
 Tappable {
     id: root
 
+    // What its face shows for 0, which leaves a part in the colours that it is drawn in.
+    property color untinted: "black"
     required property ColorPicker view
 
     height: 25
@@ -12,10 +14,16 @@ Tappable {
 
     onTapped: view.tap()
 
-    Rectangle {
+    Picture {
         anchors.fill: parent
-        border.color: Theme.fadedInk
-        border.width: 2
-        color: root.view.colorOf(root.view.previewColor)
+        anchors.margins: -3
+        mode: Picture.Slice
+        source: "portrait_frame"
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4
+            color: root.view.previewColor === 0 ? root.untinted : root.view.colorOf(root.view.previewColor)
+        }
     }
 }

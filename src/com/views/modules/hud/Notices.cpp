@@ -20,6 +20,7 @@ void TutorialLayout::closeMe()
 {
     m.saveGameData("zeva_" + *currScreen, "1");
     shell().hideTuts();
+    dispatchEvent(CustomEvent::TUTORIAL_CLOSED, {{"screen", *currScreen}});
 }
 
 #include "moc_Notices.cpp"

@@ -9,6 +9,7 @@ Item {
     property alias icon: picture.source
     property real iconSize: label.size + 4
     property alias size: label.size
+    property alias smallest: label.smallest
     property alias text: label.text
 
     implicitHeight: Math.max(iconSize, label.implicitHeight)

@@ -5,12 +5,17 @@
 /// A panel over the screen. It lives for the run, and the shell shows and hides it.
 class Overlay : public Component
 {
+    Q_OBJECT
+    QML_ANONYMOUS
 public:
     explicit Overlay(QObject *parent)
         : Component(parent)
     {
         visible = false;
     }
+
+    /// Another overlay is shown over it, so its own way out is not the one to take.
+    FIELD(bool, covered)
 
     /// Runs each time the shell has hidden it.
     virtual void onHidden() {}

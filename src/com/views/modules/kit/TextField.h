@@ -2,6 +2,8 @@
 
 #include "com/views/modules/kit/Component.h"
 
+#include "com/models/rules/Names.h"
+
 /// A field that the player types in.
 class TextField : public Component
 {
@@ -11,6 +13,16 @@ public:
     using Component::Component;
 
     FIELD(QString, text)
+    /// What the field lets the player type; a key that would take the text out of it does nothing.
+    FIELD(QRegularExpression, allowed, ".*")
+    FIELD(int, longest, 500)
+
+    /// Takes what a name of that rule may be.
+    void holdsName(const rules::NameRule &rule)
+    {
+        allowed = rules::nameForm();
+        longest = int(rule.longest);
+    }
 
     /// The player has changed the text.
     Q_INVOKABLE void edit(const QString &typed)

@@ -19,6 +19,13 @@ Picture {
         input.forceActiveFocus();
     }
 
+    // Starts the player's typing afresh with `typed`, for keys that reached the field's owner.
+    function typeIn(typed) {
+        root.view.edit(typed);
+        input.forceActiveFocus();
+        input.cursorPosition = input.length;
+    }
+
     enabled: view.enabled
     implicitHeight: 30
     mode: Picture.Slice
@@ -49,7 +56,7 @@ Picture {
         color: Theme.ink
         font: Theme.inputFont(root.size)
         inputMethodHints: root.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
-        maximumLength: 500
+        maximumLength: root.view.longest
         selectByMouse: true
         selectionColor: Theme.crimson
         text: root.view.text
@@ -58,7 +65,7 @@ Picture {
         wrapMode: root.wrap ? TextInput.Wrap : TextInput.NoWrap
 
         validator: RegularExpressionValidator {
-            regularExpression: root.digitsOnly ? /[0-9]*/ : /.*/
+            regularExpression: root.digitsOnly ? /[0-9]*/ : root.view.allowed
         }
 
         onAccepted: root.view.accepted()

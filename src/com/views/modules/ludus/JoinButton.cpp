@@ -1,23 +1,15 @@
 #include "com/views/modules/ludus/JoinButton.h"
 
 #include "com/models/Outcome.h"
+#include "platform/Platform.h"
 
 namespace {
 
 constexpr const char *labels[] = {"JOIN LUDUS", "REQUEST INVITE", "CLOSED"};
 
-/// Whether the server said no. The player is told why, if the reason is one that joining and asking
-/// have in common.
-bool explainsRefusal(const CallResult &reply)
+void tellAlreadyJoined()
 {
-    if (!hasFailed(reply))
-        return false;
-    const QString reason = reply["reason"].text();
-    if (reason == u"MAXMEMBERS")
-        shell().showAlert("Already Full...", "This Ludus already has too many members.");
-    else if (reason == u"ALREADYJOINED")
-        shell().showAlert("Somethin Odd...", "It appears you are already in a Ludus?");
-    return true;
+    shell().showAlert("Somethin Odd...", "It appears you are already in a Ludus?");
 }
 
 } // namespace
@@ -38,7 +30,7 @@ void JoinButton::offer(const LudusDetailsRecord &ludus)
 
 void JoinButton::joinLudus()
 {
-    if (m_joining.busy() || m_requesting.busy())
+    if (m_joining.busy() || m_requesting.busy() || m_refreshing.busy())
         return;
     if (m_recruitment == LudusDetailsRecord::Open) {
         m_joining.once(this, &JoinButton::onJoinLudus);
@@ -47,6 +39,34 @@ void JoinButton::joinLudus()
         m_requesting.once(this, &JoinButton::onJoinLudusRequest);
         m_requesting.sendCall(remote::ludusJoinRequest, m.gladiatorName, m_ludus);
     }
+}
+
+bool JoinButton::explainsRefusal(const CallResult &reply)
+{
+    if (!hasFailed(reply))
+        return false;
+    const QString reason = reply["reason"].text();
+    if (reason == u"MAXMEMBERS")
+        shell().showAlert("Already Full...", "This Ludus already has too many members.");
+    else if (reason == u"ALREADYJOINED")
+        catchUp();
+    return true;
+}
+
+// A ludus took the player in since the gladiator was last described: learn which, and show it.
+void JoinButton::catchUp()
+{
+    m_refreshing.once(this, &JoinButton::onCaughtUp);
+    m_refreshing.sendCall(remote::checkGladiatorStats, m.gladiatorName, platform().clock->seconds(),
+                          "all", m.getHash());
+}
+
+void JoinButton::onCaughtUp(const CallResult &reply)
+{
+    m.updateGladiator(reply["GLADIATOR"], true);
+    if (!m.ludus->isEmpty())
+        shell().goTo(ScreenId::LudusView);
+    tellAlreadyJoined();
 }
 
 void JoinButton::onJoinLudus(const CallResult &reply)

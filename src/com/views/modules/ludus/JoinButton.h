@@ -16,6 +16,11 @@ public:
 
 private:
     void joinLudus();
+    /// Whether the server said no. The player is told why, if the reason is one that joining and
+    /// asking have in common.
+    bool explainsRefusal(const CallResult &reply);
+    void catchUp();
+    void onCaughtUp(const CallResult &reply);
     void onJoinLudus(const CallResult &reply);
     void onJoinLudusRequest(const CallResult &reply);
 
@@ -23,4 +28,5 @@ private:
     LudusDetailsRecord::Recruitment m_recruitment = LudusDetailsRecord::Closed;
     CallNode m_joining{this};
     CallNode m_requesting{this};
+    CallNode m_refreshing{this};
 };

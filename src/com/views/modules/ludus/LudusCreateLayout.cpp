@@ -2,6 +2,12 @@
 
 #include "com/models/Outcome.h"
 
+LudusCreateLayout::LudusCreateLayout(QObject *parent)
+    : Component(parent)
+{
+    ludusName.holdsName(rules::ludusName);
+}
+
 void LudusCreateLayout::createLudus()
 {
     if (CN.busy())

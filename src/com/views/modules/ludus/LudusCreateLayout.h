@@ -10,7 +10,7 @@ class LudusCreateLayout : public Component
     Q_OBJECT
     QML_VIEW
 public:
-    using Component::Component;
+    explicit LudusCreateLayout(QObject *parent);
 
     CHILD(TextField, ludusName)
     CHILD(TextField, detailsField)

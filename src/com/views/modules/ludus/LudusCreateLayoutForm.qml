@@ -31,7 +31,6 @@ Item {
 
                     TextFieldForm {
                         Layout.fillWidth: true
-                        maximumLength: 24
                         placeholder: "Name your ludus"
                         view: root.view.ludusName
                     }

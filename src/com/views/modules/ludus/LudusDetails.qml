@@ -30,13 +30,33 @@ Column {
         title: root.card.defPerk
         width: root.width
     }
-    Grid {
-        columns: 3
-        spacing: Theme.gap
+    // Three to a line, and a shorter last line centred under the others.
+    Item {
+        id: tiles
 
-        Rows {
+        readonly property int columns: 3
+        readonly property real tileHeight: 60
+        readonly property real tileWidth: Math.floor((width - (columns - 1) * Theme.gap) / columns)
+
+        height: Math.ceil(buildings.count / columns) * (tileHeight + Theme.gap) - Theme.gap
+        width: root.width
+
+        Repeater {
+            id: buildings
             model: root.card.buildingTiles
-            rowWidth: Math.floor((root.width - 2 * Theme.gap) / 3)
+
+            FormHost {
+                required property int index
+                readonly property int inLine: Math.min(tiles.columns, buildings.count - line * tiles.columns)
+                readonly property int line: Math.floor(index / tiles.columns)
+                required property var row
+
+                height: tiles.tileHeight
+                view: row
+                width: tiles.tileWidth
+                x: (tiles.width - inLine * (width + Theme.gap) + Theme.gap) / 2 + index % tiles.columns * (width + Theme.gap)
+                y: line * (height + Theme.gap)
+            }
         }
     }
 

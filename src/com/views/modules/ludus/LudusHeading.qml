@@ -31,6 +31,8 @@ Item {
 
             IconValue {
                 icon: "icon_fame"
+                // Fame comes whole, as the server writes it, and is never cut.
+                smallest: 0.5
                 text: root.card.fameTxt
                 width: 57
             }

@@ -9,8 +9,8 @@ Backdrop {
     dimming: 0.85
 
     LudusRoll {
-        anchors.bottom: close.top
-        anchors.bottomMargin: 6
+        anchors.bottom: foot.top
+        anchors.bottomMargin: 4
         anchors.top: parent.top
         anchors.topMargin: 16
         card: root.view.card
@@ -23,15 +23,22 @@ Backdrop {
             width: 100
         }
     }
-    PushButton {
-        id: close
+    // Above the tab bar, which it would otherwise seem to belong to.
+    DynamicBGT {
+        id: foot
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: 64
         anchors.horizontalCenter: parent.horizontalCenter
-        colour: "red"
-        text: "CLOSE"
-        width: 110
+        height: 46
+        width: Theme.rowWidth
 
-        onTapped: root.view.closeMe()
+        PushButton {
+            anchors.centerIn: parent
+            colour: "red"
+            text: "CLOSE"
+            width: 110
+
+            onTapped: root.view.closeMe()
+        }
     }
 }

@@ -43,6 +43,7 @@ void TempleOffers::checkTokens()
     txtChest = ownsChests ? toText(chestsOwned()) + " Left to Open"
                           : "Costs " + toText(rules::chestPrice) + " Tokens";
     bttnReset.enabled = m.currentTokens >= rules::resetPrice;
+    bttnBundle.enabled = m.currentTokens >= rules::bundlePrice;
 }
 
 void TempleOffers::buyOffer(const QString &kind)

@@ -1,4 +1,6 @@
+#include "com/views/ArenaDuelsView.h"
 #include "com/views/modules/arena/ArenaRewardsLayout.h"
+#include "com/views/modules/arena/BountyLayout.h"
 #include "com/views/modules/arena/ViewEnemyLayout.h"
 #include "support/GameTest.h"
 #include "support/Replies.h"
@@ -19,24 +21,47 @@ struct Profile : GameTest
     }
 };
 
-TEST_F(Profile, ActionsFollowWhoIsShown)
+TEST_F(Profile, ActionsFollowWhoIsShownAndThePlayersRank)
 {
-    model().lanista = "Boss";
-    model().ludusEldersArr = {"Boss", "Elder", player};
     model().ludusMemberArr = {"Boss", "Elder", "Member", player};
-    const QMap<QString, QString> cases{{player, ""},
-                                       {"Boss", "ATTACK MARK"},
-                                       {"Elder", "ATTACK MARK LEAD DEMOTE"},
-                                       {"Member", "ATTACK MARK PROMOTE OUST"},
-                                       {"Tyr", "ATTACK MARK"}};
-    for (const auto &[name, expected] : cases.asKeyValueRange()) {
+    const auto offered = [&](const QString &name) {
         show(name);
-        QStringList offered;
+        QStringList labels;
         for (const DynamicSQ *button : profile().findChildren<DynamicSQ *>()) {
             if (button->visible && button != &profile().bttnPost)
-                offered.append(button->_bttnLabel);
+                labels.append(button->_bttnLabel);
         }
-        EXPECT_EQ(offered.join(' '), expected) << name.toStdString();
+        return labels.join(' ');
+    };
+    struct Case
+    {
+        const char *rank;
+        QString lanista;
+        QStringList elders;
+        QMap<QString, QString> offers;
+    };
+    const Case cases[] = {
+        {"lanista",
+         player,
+         {"Elder"},
+         {{player, ""},
+          {"Elder", "ATTACK MARK LEAD DEMOTE"},
+          {"Member", "ATTACK MARK PROMOTE OUST"},
+          {"Tyr", "ATTACK MARK"}}},
+        {"elder",
+         "Boss",
+         {"Boss", "Elder", player},
+         {{player, ""},
+          {"Boss", "ATTACK MARK"},
+          {"Elder", "ATTACK MARK"},
+          {"Member", "ATTACK MARK OUST"}}},
+        {"member", "Boss", {"Elder"}, {{"Elder", "ATTACK MARK"}, {"Member", "ATTACK MARK"}}},
+    };
+    for (const Case &given : cases) {
+        model().lanista = given.lanista;
+        model().ludusEldersArr = given.elders;
+        for (const auto &[name, expected] : given.offers.asKeyValueRange())
+            EXPECT_EQ(offered(name), expected) << given.rank << " sees " << name.toStdString();
     }
 }
 
@@ -88,6 +113,62 @@ TEST_F(Profile, AnAttackOpensTheArenaOrFightsInTheOneThatIsOpen)
     EXPECT_EQ(net.sent("combatArenaDuelsForge").value(1).value(1), *model().primus);
 }
 
+TEST_F(Profile, TheBountyScrollOverItHasTheOnlyWayOut)
+{
+    show("Tyr");
+    tap("MARK");
+    const auto closes = [&] {
+        return std::ranges::count_if(finger().targets(), [](const QQuickItem *target) {
+            return Finger::nameOf(*target) == "Close";
+        });
+    };
+    EXPECT_TRUE(profile().covered);
+    EXPECT_EQ(closes(), 1);
+    tap("Close");
+    EXPECT_FALSE(overlay<BountyLayout>().visible);
+    EXPECT_FALSE(profile().covered);
+    EXPECT_EQ(closes(), 1);
+    tap("Close");
+    EXPECT_FALSE(profile().visible);
+}
+
+TEST_F(Profile, AnAttackThatALoadHoldsUpStartsWhenItEndsOrNotAtAll)
+{
+    const QString ludus = "Wolves of Capua";
+    server.create("Crixus", "Slave", 3);
+    for (const QString &name : {player, QString("Crixus")})
+        server.call("ludusJoin", {name, ludus});
+    server.editWorld([&](server::World &saved) { saved.ludi.edit(ludus).lanista = player; });
+    model().ludusMemberArr = {"Crixus"};
+    model().lanista = player;
+    const auto attackAfter = [&](const QString &order) {
+        show("Crixus");
+        tap(order);
+        net.holding = true;
+        tap("ATTACK");
+        EXPECT_EQ(screenName(), "LudusView");
+        net.holding = false;
+    };
+
+    attackAfter("PROMOTE");
+    settle();
+    EXPECT_EQ(screenName(), "ArenaDuelsView");
+    EXPECT_THAT(net.sent("combatArenaDuelsForge"),
+                ElementsAre(ElementsAre(player, "Crixus", testing::_)));
+
+    // A load that fails ends in its alert, and the duel is forgotten.
+    shell().hideRewards();
+    shell().hideLevelUp();
+    net.replyOnce("ludusFind", serverError());
+    net.replyOnce("ludusGet_2", serverError());
+    attackAfter("DEMOTE");
+    settle();
+    EXPECT_NE(alertTitle(), "");
+    shell().hideAlert();
+    open<ArenaDuelsView>();
+    EXPECT_THAT(net.sent("combatArenaDuelsForge"), SizeIs(1));
+}
+
 TEST_F(Profile, ARefusedPostKeepsItsText)
 {
     show("Tyr");
@@ -109,7 +190,9 @@ TEST_F(Profile, AnOfficerActionReopensTheProfileUnlessItIsRefused)
     for (const QString &name : {player, QString("Crixus")})
         server.call("ludusJoin", {name, ludus});
     server.editWorld([&](server::World &saved) { saved.ludi.edit(ludus).lanista = player; });
+    model().lanista = player;
     model().ludusMemberArr = {"Crixus"};
+    model().lanista = player;
     show("Crixus");
 
     net.replyOnce("ludusUpdateMember", failure());
@@ -122,6 +205,27 @@ TEST_F(Profile, AnOfficerActionReopensTheProfileUnlessItIsRefused)
     EXPECT_TRUE(profile().bttnDemote.visible);
     tap("Close");
     EXPECT_EQ(screenName(), "LudusView");
+}
+
+TEST_F(Profile, AnOrderThatTheServerRefusesLeavesThePlayerWhereTheyWere)
+{
+    // The player was an elder when the lists were loaded, and has been demoted since.
+    const QString ludus = "Wolves of Capua";
+    server.create("Crixus", "Slave", 3);
+    for (const QString &name : {player, QString("Crixus")})
+        server.call("ludusJoin", {name, ludus});
+    model().lanista = "Boss";
+    model().ludusEldersArr = {player};
+    model().ludusMemberArr = {player, "Crixus"};
+    open("TaskView");
+    show("Crixus");
+
+    tap("OUST");
+    EXPECT_NE(alertTitle(), "");
+    shell().hideAlert();
+    EXPECT_EQ(screenName(), "TaskView");
+    EXPECT_TRUE(profile().visible);
+    EXPECT_FALSE(model().reloadLudus);
 }
 
 using SeasonWinners = GameTest;

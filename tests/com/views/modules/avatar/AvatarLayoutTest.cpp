@@ -133,9 +133,61 @@ TEST_F(AvatarLayoutTest, ATypedColourIsReadAsHexadecimal)
         {"Ff0000", 0xFF0000}, {"#ff0000", 0}, {"9876543210", 0x543210}, {"ffg", 0}};
     for (const auto &[typed, colour] : colours) {
         tap("Color");
-        fillIn("Hex color, then Enter", typed);
+        fillIn("Color code", typed);
         finger().pressKey(Qt::Key_Return);
         EXPECT_EQ(editor.skinTint, colour) << qPrintable(typed);
         EXPECT_EQ(CharData::skinTint, colour) << qPrintable(typed);
+    }
+}
+
+TEST_F(AvatarLayoutTest, StrengthsThatThePlayerLeavesAloneGoOutAsTheyCameIn)
+{
+    const QString look = QString(storedLook)
+                             .replace("hairTintMultiplier:0.4", "hairTintMultiplier:0.7")
+                             .replace("skinTintMultiplier:0.5", "skinTintMultiplier:0.3");
+    AvatarLayout &editor = openEditor(look);
+    editor.selectGender("m");
+    for (int visit = 0; visit < 2; ++visit) {
+        for (int area = 0; area < 9; ++area)
+            editor.nextArea();
+        // Back at the face, the knob pressed on the step that it stands at.
+        editor.slide(3);
+        editor.doneBttn.tap();
+        settle();
+        EXPECT_EQ(savedLook(), look) << "visit " << visit;
+        shell().showAvatar();
+    }
+    editor.nextArea();
+    EXPECT_EQ(CharData::hairTintMultiplier, 0.7);
+}
+
+TEST_F(AvatarLayoutTest, EnterCommitsThePreviewAsSoonAsTheCalloutOpens)
+{
+    const AvatarLayout &editor = openEditor(storedLook);
+    tap("Male");
+    tap("Color");
+    overlay<AvatarLayout>().cp.callout.preview(0x663300);
+    overlay<AvatarLayout>().cp.callout.dismiss();
+    tap("Color");
+    finger().pressKey(Qt::Key_Return);
+    EXPECT_EQ(editor.skinTint, 0x663300);
+    EXPECT_FALSE(editor.cp.callout.visible);
+    EXPECT_TRUE(editor.doneBttn.enabled);
+
+    tap("Color");
+    finger().type("ff0000");
+    finger().pressKey(Qt::Key_Return);
+    EXPECT_EQ(editor.skinTint, 0xFF0000);
+}
+
+TEST_F(AvatarLayoutTest, ThePaletteHoldsEachWebSafeColourOnce)
+{
+    const QList<int> palette = ColorPickerCallout::dataGroup();
+    const QSet<int> distinct(palette.begin(), palette.end());
+    EXPECT_EQ(palette.size(), 216);
+    EXPECT_EQ(distinct.size(), 216);
+    for (const int colour : palette) {
+        for (const int shift : {0, 8, 16})
+            EXPECT_EQ((colour >> shift & 0xFF) % 0x33, 0) << Qt::hex << colour;
     }
 }

@@ -54,6 +54,25 @@ TEST_F(Finder, JoinsAsksOrSaysWhyNot)
     EXPECT_FALSE(shows("JOIN LUDUS"));
 }
 
+TEST_F(Finder, AnAnswerThatCameMeanwhileShowsTheLudusThatTookThePlayerIn)
+{
+    const QString sun = "House of the Sun";
+    startAs(5);
+    open<LudusView>();
+    row(sun).bttnJoin.tap();
+    settle();
+    shell().hideAlert();
+    server.editWorld([&](server::World &world) { world.ludi.edit(sun).members.append(player); });
+    server.edit(player, [&](server::Gladiator &g) { g.ludus = sun; });
+
+    row(sun).bttnJoin.tap();
+    settle();
+    EXPECT_EQ(alertTitle(), "Somethin Odd...");
+    EXPECT_EQ(view().ludusView.card.ludusName, sun);
+    EXPECT_EQ(app().statusbar.ludusLogo,
+              storedLudus(sun).background + "|" + storedLudus(sun).emblem);
+}
+
 TEST_F(Finder, AnUnknownRecruitmentIsClosed)
 {
     startAs(5);
