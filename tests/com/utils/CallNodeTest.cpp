@@ -161,6 +161,10 @@ TEST_F(StrictCalls, ARepeatedNonceEndsTheWaitAndTheFiguresComeFromTheServer)
 {
     TaskView &tasks = open<TaskView>();
     const double willpower = model().currentWillpower;
+    const auto firstRankBar = [&] {
+        return *tasks.moduleLayout.rowsOf<TaskLayout>().first()->rankBar;
+    };
+    const double rankBar = firstRankBar();
     net.loseOnce("completeTask_2");
     tasks.moduleLayout.rowsOf<TaskLayout>().first()->taskButton.tap();
     EXPECT_TRUE(isLoading());
@@ -173,6 +177,7 @@ TEST_F(StrictCalls, ARepeatedNonceEndsTheWaitAndTheFiguresComeFromTheServer)
     EXPECT_LT(stored().willpower.value, willpower);
     EXPECT_EQ(model().currentWillpower, stored().willpower.value);
     EXPECT_EQ(*model().currentXP, stored().experience);
+    EXPECT_GT(firstRankBar(), rankBar) << "the row shows the progress of the task done";
     pass(60s);
     EXPECT_EQ(net.sent("completeTask_2").size(), 2);
 
