@@ -88,8 +88,6 @@ void TaskView::showOutcome(const TaskOutcomeRecord &outcome)
 
 void TaskView::doTask(const CallResult &data)
 {
-    if (CN.busy())
-        return;
     if (m.currentWillpower
         < rules::taskCost(data["myCost"].number(), m.skillPoints("sk_ironwill"))) {
         shell().showCustomize("willpower");
