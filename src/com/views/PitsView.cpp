@@ -43,8 +43,6 @@ void PitsView::loadFighters()
 
 void PitsView::beginPitFight(const PitFightChoice &fight)
 {
-    if (CN.busy())
-        return;
     CN.once(this, &PitsView::onNodeFight);
     // The server takes the fighter and the stage as one text.
     CN.sendCall(remote::combatPits, m.gladiatorName, fight.id + ':' + fight.stage, m.getHash());
