@@ -1,40 +1,174 @@
-"""Fails when a file includes a folder that stands above its own, or one screen includes another."""
+"""Fails when a file includes what its place in the tree forbids, or a layout uses Text.
 
+check_layers.py [--self-test]: checks the tree it is run in, or first tries itself on small trees.
+An include counts by the file that the compiler finds for it, whatever its spelling.
+"""
+
+import posixpath
 import re
 import sys
+import tempfile
 from pathlib import Path
 
-# From the top down: a folder may include itself and those after it.
+# From the top down: a folder of src/ may include itself and those after it.
 LAYERS = ["shell/", "com/views/", "com/views/modules/", "com/views/modules/kit/", "com/models/",
           "figure/", "com/utils/", "com/service/", "com/models/rules/", "platform/"]
+SCREENS = LAYERS.index("com/views/")
 SERVER_MAY_USE = ("platform/amf/", "com/models/rules/")
+# The one file of the game that may reach the practice server: it starts the one built in.
+STARTS_SERVER = "src/main.cpp"
+HARNESS = "tests/support/"
+# Where the compiler looks for an include after the including file's own folder.
+SEARCHED = ("src", "", "tests")
+CHECKED = ("src", "server", "tests", "bench")
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]+)[>"]', re.M)
 
 
 def layer(path):
+    """The layer of a path below src/, or None."""
     folders = [folder for folder in LAYERS if path.startswith(folder)]
     return LAYERS.index(max(folders, key=len)) if folders else None
 
 
-def includes(folder):
-    for file in sorted(Path(folder).rglob("*")):
-        if file.suffix in (".h", ".cpp"):
-            for name in re.findall(r'^#include "(.+)"', file.read_text(), re.M):
-                if layer(name) is not None:
-                    yield file, name
+def resolve(root, file, form, name):
+    """The path from the root of the file that an include finds, or None where the tree has none."""
+    folders = ([posixpath.dirname(file)] if form == '"' else []) + list(SEARCHED)
+    for folder in folders:
+        path = posixpath.normpath(posixpath.join(folder, name))
+        if not path.startswith("../") and (root / path).is_file():
+            return path
+    return None
 
 
-def breaches():
-    for file, name in includes("src"):
-        own = layer(file.relative_to("src").as_posix())
-        other_screen = name.endswith("View.h") and Path(name).stem != file.stem
-        if own is not None and (layer(name) < own or (own == layer(name) == 1 and other_screen)):
-            yield f"{file} must not include {name}"
-    for file, name in includes("server"):
-        if not name.startswith(SERVER_MAY_USE):
-            yield f"{file} must not include {name}"
-    for file in Path("src").rglob("*.qml"):
-        if re.search(r"^\s*(\w+: )?Text \{", file.read_text(), re.M):
-            yield f"{file} uses Text, which can fetch addresses: use PlainText or HtmlText"
+def includes(root):
+    for top in CHECKED:
+        for file in sorted((root / top).rglob("*")):
+            if file.suffix in (".h", ".cpp"):
+                own = file.relative_to(root).as_posix()
+                for form, name in INCLUDE.findall(file.read_text()):
+                    target = resolve(root, own, form, name)
+                    if target is not None:
+                        yield own, target
 
 
-sys.exit("\n".join(breaches()) or None)
+def is_screen(path):
+    return path.endswith("View.h") and layer(path) == SCREENS
+
+
+def forbidden(own, target):
+    """Why `own` must not include `target`, or None where it may."""
+    top, _, rest = own.partition("/")
+    to, _, inner = target.partition("/")
+    if target.endswith(".cpp"):
+        return "a source file"
+    if to in ("tests", "bench") and top not in ("tests", "bench"):
+        return "a test"
+    if top == "src":
+        if to == "server":
+            return None if own == STARTS_SERVER else "the server"
+        if to != "src" or layer(rest) is None or layer(inner) is None:
+            return None
+        if layer(inner) < layer(rest):
+            return "a folder above its own"
+        if is_screen(inner) and layer(rest) == SCREENS and Path(inner).stem != Path(rest).stem:
+            return "another screen"
+    if top == "server" and to == "src" and not inner.startswith(SERVER_MAY_USE):
+        return "what the server does not share"
+    if to == "tests" and not target.startswith(HARNESS):
+        if own.startswith(HARNESS) or posixpath.dirname(target) != posixpath.dirname(own):
+            return "another test's own file"
+    return None
+
+
+def breaches(root):
+    for own, target in includes(root):
+        if why := forbidden(own, target):
+            yield f"{own} must not include {target}: {why}"
+    for top in ("src", "tests"):
+        for file in sorted((root / top).rglob("*.qml")):
+            if re.search(r"^\s*(\w+: )?Text \{", file.read_text(), re.M):
+                yield (f"{file.relative_to(root).as_posix()} uses Text, which can fetch addresses:"
+                       " use PlainText or HtmlText")
+
+
+# Small trees, each with the breaches that it must give.
+SAMPLES = [
+    ("screens include only their own header and what lies below", {
+        "src/com/views/ArenaView.h": '#include "com/views/modules/kit/Screen.h"',
+        "src/com/views/ArenaView.cpp": '#include "ArenaView.h"\n#include "moc_ArenaView.cpp"',
+        "src/com/views/modules/kit/Screen.h": '#include "../../models/Model.h"',
+        "src/com/models/Model.h": "",
+        "src/main.cpp": '#include "server/Server.h"\n#include "com/views/ArenaView.h"',
+        "server/Server.h": '#include "platform/amf/Amf.h"\n#include "server/Game.h"',
+        "server/Game.h": "",
+        "src/platform/amf/Amf.h": "",
+    }, []),
+    ("a screen reaches another by every spelling", {
+        "src/com/views/ArenaView.h": "",
+        "src/com/views/PitsView.cpp": '#include "com/views/ArenaView.h"',
+        "src/com/views/TaskView.cpp": '#include "ArenaView.h"',
+        "src/com/views/HomeView.cpp": '  #  include <com/views/ArenaView.h>',
+        "src/com/views/BathsView.cpp": '#include "modules/../ArenaView.h"',
+    }, [f"src/com/views/{name}.cpp must not include src/com/views/ArenaView.h: another screen"
+        for name in ("BathsView", "HomeView", "PitsView", "TaskView")]),
+    ("a folder reaches one above it by a relative path", {
+        "src/com/views/ArenaView.h": "",
+        "src/com/views/modules/arena/Row.cpp": '#include "../../ArenaView.h"',
+        "src/com/models/Model.cpp": '#include "../views/modules/kit/Component.h"',
+        "src/com/views/modules/kit/Component.h": "",
+    }, ["src/com/models/Model.cpp must not include src/com/views/modules/kit/Component.h:"
+        " a folder above its own",
+        "src/com/views/modules/arena/Row.cpp must not include src/com/views/ArenaView.h:"
+        " a folder above its own"]),
+    ("the server and the game keep to their own", {
+        "server/Game.cpp": '#include "com/models/Model.h"\n#include "com/models/rules/Price.h"',
+        "src/com/models/Model.h": '#include "server/Game.h"',
+        "src/com/models/rules/Price.h": "",
+        "server/Game.h": "",
+        "src/shell/ZEVA.cpp": '#include "support/GameTest.h"\n#include "Loader.cpp"',
+        "src/shell/Loader.cpp": "",
+        "tests/support/GameTest.h": "",
+    }, ["server/Game.cpp must not include src/com/models/Model.h: what the server does not share",
+        "src/com/models/Model.h must not include server/Game.h: the server",
+        "src/shell/ZEVA.cpp must not include src/shell/Loader.cpp: a source file",
+        "src/shell/ZEVA.cpp must not include tests/support/GameTest.h: a test"]),
+    ("a test uses the harness and its own folder's files, and the harness no test's", {
+        "tests/server/ServerTest.h": "",
+        "tests/server/FightTest.cpp": '#include "ServerTest.h"\n#include "support/GameTest.h"',
+        "tests/shell/StartTest.cpp": '#include "server/ServerTest.h"\n#include "../game/Drive.h"',
+        "tests/game/Drive.h": "",
+        "tests/support/GameTest.h": '#include "game/Drive.h"\n#include "server/Game.h"',
+        "tests/support/Monkey.cpp": '#include "GameTest.h"',
+        "server/Game.h": "",
+        "bench/Fight.cpp": '#include "support/GameTest.h"\n#include "server/ServerTest.h"',
+    }, ["bench/Fight.cpp must not include tests/server/ServerTest.h: another test's own file",
+        "tests/shell/StartTest.cpp must not include tests/game/Drive.h: another test's own file",
+        "tests/shell/StartTest.cpp must not include tests/server/ServerTest.h:"
+        " another test's own file",
+        "tests/support/GameTest.h must not include tests/game/Drive.h: another test's own file"]),
+    ("no layout uses Text", {
+        "src/com/views/ArenaViewForm.qml": "Item {\n    Text {\n    }\n}\n",
+        "tests/shots/Sheet.qml": "Item {\n    label: Text {\n    }\n}\n",
+        "src/com/views/TaskViewForm.qml": "Item {\n    PlainText {\n    }\n}\n",
+    }, [f"{name} uses Text, which can fetch addresses: use PlainText or HtmlText"
+        for name in ("src/com/views/ArenaViewForm.qml", "tests/shots/Sheet.qml")]),
+]
+
+
+def self_test():
+    failures = []
+    for title, files, expected in SAMPLES:
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            for name, text in files.items():
+                (root / name).parent.mkdir(parents=True, exist_ok=True)
+                (root / name).write_text(text + "\n")
+            found = sorted(breaches(root))
+        if found != sorted(expected):
+            failures.append(f"check_layers.py: {title}:\n  expected {sorted(expected)}\n"
+                            f"  found    {found}")
+    return failures
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(self_test() if sys.argv[1:] == ["--self-test"] else breaches(Path())) or None)

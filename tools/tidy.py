@@ -1,4 +1,7 @@
-"""Runs clang-tidy over the program's and the server's sources: tidy.py BUILD JOBS [PATTERN]."""
+"""Runs clang-tidy over the program's, the server's, the tests' and the benchmarks' sources.
+
+tidy.py BUILD JOBS [PATTERN]
+"""
 
 import json
 import re
@@ -9,7 +12,7 @@ from pathlib import Path
 
 build, jobs = Path(sys.argv[1]), int(sys.argv[2])
 pattern = sys.argv[3] if len(sys.argv) > 3 else ""
-ours = (str(Path("src").resolve()), str(Path("server").resolve()))
+ours = tuple(str(Path(folder).resolve()) + "/" for folder in ("src", "server", "tests", "bench"))
 entries = [entry for entry in json.loads((build / "compile_commands.json").read_text())
            if entry["file"].startswith(ours) and re.search(pattern, entry["file"])]
 

@@ -8,7 +8,6 @@
 #include "support/Replies.h"
 
 using testing::ElementsAre;
-using testing::SizeIs;
 
 namespace {
 

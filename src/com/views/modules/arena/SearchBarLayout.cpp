@@ -1,25 +1,10 @@
 #include "com/views/modules/arena/SearchBarLayout.h"
 
-namespace {
-
-const QString hint = "Search for a Gladiator";
-
-} // namespace
-
 SearchBarLayout::SearchBarLayout(QObject *parent)
     : Component(parent)
 {
-    searchfield.text = hint;
-    connect(&searchfield, &TextField::focusChanged, this, &SearchBarLayout::onFocusChanged);
+    searchfield.promptWith("Search for a Gladiator");
     connect(&searchfield, &TextField::accepted, this, &SearchBarLayout::searchFor);
-}
-
-void SearchBarLayout::onFocusChanged(bool hasFocus)
-{
-    if (hasFocus && *searchfield.text == hint)
-        searchfield.text = "";
-    else if (!hasFocus && searchfield.text->isEmpty())
-        searchfield.text = hint;
 }
 
 void SearchBarLayout::searchFor()

@@ -16,7 +16,6 @@ public:
     Q_INVOKABLE void searchFor();
 
 private:
-    void onFocusChanged(bool hasFocus);
     void onFound(const CallResult &record);
 
     CallNode CN{this};

@@ -4,20 +4,10 @@
 
 #include <QTime>
 
-namespace {
-
-const QString prompt = "Enter Bug Details";
-
-} // namespace
-
 BugLayout::BugLayout(QObject *parent)
     : Overlay(parent)
 {
-    promofield.text = prompt;
-    connect(&promofield, &TextField::focusChanged, this, [this](bool hasFocus) {
-        if (*promofield.text == (hasFocus ? prompt : QString()))
-            promofield.text = hasFocus ? QString() : prompt;
-    });
+    promofield.promptWith("Enter Bug Details");
     connect(&promofield, &TextField::accepted, this, &BugLayout::sendLog);
 }
 

@@ -24,6 +24,16 @@ public:
         longest = int(rule.longest);
     }
 
+    /// Shows `prompt` as the field's text: focusing the field clears it, and leaving the field
+    /// empty puts it back. The prompt is the text meanwhile, which the owner sends as it would
+    /// any other.
+    void promptWith(const QString &prompt)
+    {
+        if (std::exchange(m_prompt, prompt).isEmpty())
+            connect(this, &TextField::focusChanged, this, &TextField::showPrompt);
+        text = prompt;
+    }
+
     /// The player has changed the text.
     Q_INVOKABLE void edit(const QString &typed)
     {
@@ -36,4 +46,15 @@ signals:
     /// The player pressed Enter.
     void accepted();
     void focusChanged(bool hasFocus);
+
+private:
+    void showPrompt(bool hasFocus)
+    {
+        if (hasFocus && *text == m_prompt)
+            text = QString();
+        else if (!hasFocus && text->isEmpty())
+            text = m_prompt;
+    }
+
+    QString m_prompt;
 };

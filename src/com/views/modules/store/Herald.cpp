@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString promoPrompt = "Enter Promo";
-
 struct Verdict
 {
     QString title;
@@ -43,17 +41,8 @@ SocialSharing::Share invitation(const QString &code)
 Herald::Herald(QObject *parent)
     : Component(parent)
 {
-    promofield.text = promoPrompt;
-    connect(&promofield, &TextField::focusChanged, this, &Herald::onPromoFocus);
+    promofield.promptWith("Enter Promo");
     connect(&promofield, &TextField::accepted, this, &Herald::usePromo);
-}
-
-void Herald::onPromoFocus(bool hasFocus)
-{
-    if (hasFocus && *promofield.text == promoPrompt)
-        promofield.text = "";
-    else if (!hasFocus && promofield.text->isEmpty())
-        promofield.text = promoPrompt;
 }
 
 void Herald::usePromo()

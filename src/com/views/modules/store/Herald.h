@@ -25,7 +25,6 @@ public:
     Q_INVOKABLE void callOfferNetwork();
 
 private:
-    void onPromoFocus(bool hasFocus);
     void onPromoCode(const CallResult &reply);
     void switchGladiator(const QString &name);
     void awaitShare();

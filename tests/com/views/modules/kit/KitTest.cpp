@@ -3,6 +3,7 @@
 #include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Format.h"
 #include "com/views/modules/kit/MaterialLayout.h"
+#include "com/views/modules/kit/TextField.h"
 #include "platform/ui/TextItem.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
@@ -79,6 +80,28 @@ TEST_F(Kit, AnOverlayTakesTheTapsMeantForWhatLiesUnderIt)
     tap("Close");
     tap("TASKS");
     EXPECT_EQ(screenName(), "TaskView");
+}
+
+TEST_F(Kit, AFieldsPromptGivesWayToThePlayersTextAndComesBackWhenTheyLeaveItEmpty)
+{
+    struct Step
+    {
+        std::optional<QString> typed;
+        bool focused;
+        QString text;
+    };
+    TextField field(nullptr);
+    field.promptWith("Enter Promo");
+    EXPECT_EQ(field.text, "Enter Promo");
+    for (const Step &step :
+         {Step{{}, false, "Enter Promo"}, Step{{}, true, ""}, Step{{}, false, "Enter Promo"},
+          Step{{}, true, ""}, Step{"Rufus", false, "Rufus"}, Step{{}, true, "Rufus"},
+          Step{"", true, ""}, Step{{}, false, "Enter Promo"}}) {
+        if (step.typed)
+            field.edit(*step.typed);
+        emit field.focusChanged(step.focused);
+        EXPECT_EQ(field.text, step.text) << step.typed.value_or("-").toStdString() << step.focused;
+    }
 }
 
 TEST_F(Kit, WhatIsMadeLaterStaysOutOfSightUntilItIsWhole)
