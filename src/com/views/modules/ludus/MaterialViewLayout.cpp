@@ -49,7 +49,7 @@ void MaterialViewLayout::takeAction()
         node.once(this, &MaterialViewLayout::onDonate);
         node.sendCall(remote::ludusDonate, m.gladiatorName, myID, toText(tempPts), m.getHash());
     }
-    shell().hideMat();
+    close();
 }
 
 void MaterialViewLayout::onDonate(const CallResult &reply)

@@ -121,11 +121,6 @@ void UALayout::reveal()
     isRevealed = true;
 }
 
-void UALayout::closeMe()
-{
-    shell().hideUA();
-}
-
 void UALayout::sellMe()
 {
     CallNode &node = CallNode::fresh(this);
@@ -144,7 +139,7 @@ void UALayout::onSoldBack(const CallResult &reply)
 {
     m.updateGladiator(reply["GLADIATOR"]);
     m.cacheBlocks(reply);
-    closeMe();
+    close();
 }
 
 void UALayout::onExchanged(const CallResult &reply)
