@@ -37,10 +37,11 @@ Receipt blankReceipt(const Procedure &procedure, const QVariantList &arguments)
 
 } // namespace
 
-Game::Game(const QString &path, Clock clock, quint32 seed)
+Game::Game(const QString &path, Clock clock, quint32 seed, Manner manner)
     : m_file(path)
     , m_clock(std::move(clock))
     , m_dice(seed)
+    , m_manner(manner)
 {
     m_file.load(m_world);
     if (!m_world.isFounded())
@@ -81,7 +82,9 @@ QVariant Game::run(const Procedure &procedure, const QVariantList &arguments)
         receipt = blankReceipt(procedure, arguments);
         if (const std::optional<Receipt> first = m_file.receipt(receipt->nonce)) {
             const bool isResend = first->request == receipt->request && first->reply.isValid();
-            return isResend ? first->reply : Record{{"HASH", Record{{"status", "failed"}}}};
+            return isResend && m_manner == Manner::Kind
+                       ? first->reply
+                       : Record{{"HASH", Record{{"status", "failed"}}}};
         }
     }
 
@@ -99,7 +102,7 @@ QVariant Game::run(const Procedure &procedure, const QVariantList &arguments)
             receipt->reply = reply;
         return receipt;
     });
-    return reply;
+    return m_manner == Manner::Strict && procedure.replyIgnored ? QVariant() : reply;
 }
 
 void Game::transact(const std::function<std::optional<Receipt>(Call &)> &change)

@@ -17,9 +17,15 @@ public:
     /// Gives seconds since 1970.
     using Clock = std::function<qint64()>;
 
+    /// How much the server does for a client that lost a reply. A kind one answers a request that
+    /// comes again with the reply that it gave the first time. A strict one, as a plain server
+    /// may, only says that it has the request already, and sends nothing back to calls whose
+    /// reply the game does not read.
+    enum class Manner { Kind, Strict };
+
     /// Opens the SQLite file at `path` (or ":memory:"), and founds a world in it if it has none.
     /// Throws SaveError, leaving the file as it was.
-    Game(const QString &path, Clock clock, quint32 seed);
+    Game(const QString &path, Clock clock, quint32 seed, Manner manner = Manner::Kind);
 
     /// The body of the reply to the body of an AMF remoting request.
     QByteArray answer(const QByteArray &request);
@@ -47,6 +53,7 @@ private:
     World m_world;
     Clock m_clock;
     Dice m_dice;
+    Manner m_manner;
 };
 
 } // namespace server

@@ -44,7 +44,8 @@ void PracticeServer::serve(const Options &options, Start &start)
 
     try {
         game.emplace(folder.filePath(saveFileName), QDateTime::currentSecsSinceEpoch,
-                     QRandomGenerator::system()->generate());
+                     QRandomGenerator::system()->generate(),
+                     options.strict ? Game::Manner::Strict : Game::Manner::Kind);
     } catch (const SaveError &error) {
         gateway.close();
         return start.error.set_value(error.what());

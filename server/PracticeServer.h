@@ -24,6 +24,9 @@ public:
         QHostAddress address = QHostAddress(QHostAddress::LocalHost);
         /// 0 for any that is free.
         quint16 port = 0;
+        /// Answers a repeated request only with HASH "failed", and a call whose reply the game
+        /// ignores with nothing, as a plain server may.
+        bool strict = false;
     };
 
     /// Returns once the server listens or has failed to. Meanwhile it opens the save file, and

@@ -27,16 +27,20 @@ int main(int argc, char *argv[])
     const QCommandLineOption dataDir(
         "data-dir", "The folder of the save file.", "folder",
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption strict(
+        "strict", "Answer a repeated request only with HASH \"failed\", and a call whose reply the "
+                  "game ignores with nothing, as a plain game server may.");
     QCommandLineParser parser;
     parser.setApplicationDescription("The practice server, for several players to share.");
     parser.addHelpOption();
-    parser.addOptions({port, listen, dataDir});
+    parser.addOptions({port, listen, dataDir, strict});
     parser.process(application);
 
     bool isPort = false;
     const server::PracticeServer::Options options{.dataFolder = parser.value(dataDir),
                                                   .address = QHostAddress(parser.value(listen)),
-                                                  .port = parser.value(port).toUShort(&isPort)};
+                                                  .port = parser.value(port).toUShort(&isPort),
+                                                  .strict = parser.isSet(strict)};
     if (!isPort)
         return fail(parser.value(port) + " is not a port.");
     if (options.address.isNull())

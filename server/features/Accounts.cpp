@@ -256,11 +256,15 @@ Gladiator &enrolPlayer(Call &call, const QString &name, const QString &gladiator
 Procedures accountProcedures()
 {
     return {
-        {"createGladiator_2", create},  {"getGladiatorInit_forge2", load},
-        {"getZevaData", gameSettings},  {"loadFAQs", questions},
-        {"updateAvatar", updateAvatar}, {"updateReadUpdates", markNewsRead},
-        {"updateDevice", updateDevice}, {"sendLog", addToJournal},
-        {"addHistory", addHistory},
+        {"createGladiator_2", create},
+        {"getGladiatorInit_forge2", load},
+        {"getZevaData", gameSettings},
+        {"loadFAQs", questions},
+        {"updateAvatar", updateAvatar},
+        {"updateReadUpdates", markNewsRead, Nonce::None, ReplyUse::Ignored},
+        {"updateDevice", updateDevice, Nonce::None, ReplyUse::Ignored},
+        {"sendLog", addToJournal, Nonce::None, ReplyUse::Ignored},
+        {"addHistory", addHistory, Nonce::None, ReplyUse::Ignored},
     };
 }
 

@@ -28,15 +28,18 @@ template <> Ludus &argument<Ludus &>(Call &, const QVariant &);
 // clang-format on
 
 enum class Nonce { None, Last };
+/// Whether the game reads the reply, or only waits for one.
+enum class ReplyUse { Read, Ignored };
 
 /// A name on the wire and its handler, whose parameters say which arguments it takes.
 struct Procedure
 {
     template <class Result, class... Parameters>
     Procedure(const char *wireName, Result (*handler)(Call &, Parameters...),
-              Nonce nonce = Nonce::None)
+              Nonce nonce = Nonce::None, ReplyUse replyUse = ReplyUse::Read)
         : name(wireName)
         , hasNonce(nonce == Nonce::Last)
+        , replyIgnored(replyUse == ReplyUse::Ignored)
         , argumentCount(qsizetype(sizeof...(Parameters)) + (hasNonce ? 1 : 0))
         , run([handler](Call &call, const QVariantList &arguments) {
             [[maybe_unused]] auto next = arguments.begin();
@@ -50,6 +53,7 @@ struct Procedure
 
     QString name;
     bool hasNonce;
+    bool replyIgnored;
     qsizetype argumentCount;
     std::function<QVariant(Call &, const QVariantList &)> run;
 

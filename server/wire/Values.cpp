@@ -52,6 +52,8 @@ QVariantList argumentsFromWire(const amf::Value::List &arguments)
 
 amf::Value replyToWire(const QVariant &reply)
 {
+    if (!reply.isValid())
+        return {};
     switch (reply.typeId()) {
     case QMetaType::QVariantMap:
         return recordToWire(reply.toMap());

@@ -140,10 +140,14 @@ ScreenId Loader::firstScreen() const
 
 void Loader::updateAllStats()
 {
+    // Before a gladiator is loaded there are no figures to bring up to date.
+    if (m.gladiatorName->isEmpty())
+        return;
     m_app.log("UPDATE ALL STATS");
     m_refreshNode.once(this, &Loader::onAllStatUpdate);
-    m_refreshNode.sendCall(remote::checkGladiatorStats, m.gladiatorName,
-                           platform().clock->seconds(), "all", m.getHash());
+    // A newer refresh takes the place of one still on its way, as its reply is the later truth.
+    m_refreshNode.replaceCall(remote::checkGladiatorStats, m.gladiatorName,
+                              platform().clock->seconds(), "all", m.getHash());
 }
 
 void Loader::onAllStatUpdate(const CallResult &reply)

@@ -46,7 +46,7 @@ public:
 
     void loadGladiator() override { m_loader.loadGladiator(); }
     void callSettings() { m_loader.callSettings(); }
-    void updateAllStats() { m_loader.updateAllStats(); }
+    void updateAllStats() override { m_loader.updateAllStats(); }
     void levelUp() override { m_loader.levelUp(); }
     void setUser() override;
     void setChatBubble(const QString &player, const QString &text) override;

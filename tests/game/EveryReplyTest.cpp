@@ -1,23 +1,11 @@
 // Chance alone seldom reaches the rarer replies, so here is the way to each kind that is read.
 
-#include "com/views/FollowersView.h"
-#include "com/views/modules/progress/TitleDisplayLayout.h"
-#include "game/Garbler.h"
-#include "shell/Overlays.h"
-#include "shell/ZEVA.h"
-#include "support/Replies.h"
+#include "game/Errands.h"
 
 namespace {
 
 constexpr int rounds = 6;
 constexpr int actionsAfterwards = 6;
-
-struct Errand
-{
-    const char *procedure;
-    /// "@Screen" opens a screen, "field=text" types, "!name" arranges, and anything else is tapped.
-    QStringList steps;
-};
 
 const Errand errands[] = {
     {"getGladiatorInit_forge2", {"!load"}},
@@ -88,22 +76,9 @@ const Errand errands[] = {
     {"sellItem", {"@ArsenalView", "Head", "Sell Light Leather Cap", "CONFIRM"}},
 };
 
-class EveryReply : public Garbler, public testing::WithParamInterface<int>
+class EveryReply : public Errands, public testing::WithParamInterface<int>
 {
 public:
-    void take(const QString &step)
-    {
-        if (step.startsWith('@'))
-            open(step.mid(1));
-        else if (step.startsWith('!'))
-            m_arrangements.at(step.mid(1))();
-        else if (step.contains('='))
-            fillIn(step.section('=', 0, 0), step.section('=', 1));
-        else
-            tap(step);
-        pass(300ms);
-    }
-
     /// Puts the server and the game back as they were before the first round.
     void reset()
     {
@@ -128,68 +103,7 @@ public:
     }
 
 private:
-    void uncover()
-    {
-        for (QObject *layer : app().stack.layers())
-            app().stack.hide(*static_cast<Overlay *>(static_cast<OverlayLayer *>(layer)->view));
-    }
-
     std::optional<server::World> m_before;
-    const std::map<QString, std::function<void()>> m_arrangements{
-        {"load", [this] { app().loadGladiator(); }},
-        {"refresh", [this] { app().updateAllStats(); }},
-        {"wait", [this] { pass(15s); }},
-        {"uncover", [this] { uncover(); }},
-        {"Tyr", [] { shell().showEnemy("Tyr"); }},
-        {"iron", [] { shell().showMat("iron"); }},
-        {"satchels", [] { shell().showRewards({}, "theatre"); }},
-        {"stale",
-         [] {
-             model().updateFaqs = model().updateTasks = model().updateArena =
-                 model().updateArsenal = true;
-         }},
-        {"scroll",
-         [this] {
-             while (finger().scroll(2000))
-                 settle();
-         }},
-        {"tutorial", [] { model().tutorialOverride = "arena"; }},
-        {"find",
-         [this] {
-             arrange([](server::Gladiator &gladiator) {
-                 gladiator.lastFind = {.card = 1, .copies = 1};
-             });
-             shell().showUA(model().armoryObj.row(0));
-         }},
-        {"sellBack", [this] { overlay<UALayout>().sellMe(); }},
-        {"exchange", [this] { overlay<UALayout>().exchangeMe(); }},
-        {"named",
-         [this] {
-             model().holdNameForRebirth = player;
-             open("NameSelectionView");
-         }},
-        {"editor",
-         [this] {
-             shell().showCustomize("avatar");
-             overlay<AvatarLayout>().selectGender("m");
-         }},
-        {"titles", [this] { open<FollowersView>().moduleLayout.insert<TitleDisplayLayout>(0); }},
-        {"experienced",
-         [this] { arrange([](server::Gladiator &gladiator) { gladiator.experience *= 2; }); }},
-        {"wounded",
-         [this] { arrange([](server::Gladiator &gladiator) { gladiator.vigor.value = 9; }); }},
-        {"alone",
-         [this] {
-             server.call("ludusQuit", {player, "Monkeys"});
-             app().updateAllStats();
-         }},
-        {"missio",
-         [this] {
-             arrange([](server::Gladiator &gladiator) { gladiator.stats = {5000, 200, 5000}; });
-             net.rewriteOnce("combatArenaDuelsForge",
-                             withCombat({{"attacker_results", "MISSIO"}, {"reward", ""}}));
-         }},
-    };
 };
 
 TEST_P(EveryReply, CanComeSpoilt)

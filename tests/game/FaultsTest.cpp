@@ -14,12 +14,21 @@ struct SaveFolder
     QTemporaryDir folder;
 };
 
+using Manner = server::Game::Manner;
+
+const auto bothManners = testing::Values(Manner::Kind, Manner::Strict);
+
+std::string mannerName(const testing::TestParamInfo<Manner> &info)
+{
+    return info.param == Manner::Kind ? "Kind" : "Strict";
+}
+
 /// Plays while the network drops, delays, repeats and so reorders, and the server restarts.
-class BadNetwork : SaveFolder, public Monkey
+class BadNetwork : SaveFolder, public Monkey, public testing::WithParamInterface<Manner>
 {
 public:
     BadNetwork()
-        : Monkey(folder.filePath("world.db"))
+        : Monkey(folder.filePath("world.db"), GetParam())
     {
     }
 
@@ -98,7 +107,7 @@ private:
     QSet<QString> m_nonces;
 };
 
-TEST_F(BadNetwork, LosesNothingRepeatsNothingAndLeavesNobodyStuck)
+TEST_P(BadNetwork, LosesNothingRepeatsNothingAndLeavesNobodyStuck)
 {
     startRich();
     net.route = std::bind_front(&BadNetwork::carry, this);
@@ -122,10 +131,17 @@ TEST_F(BadNetwork, LosesNothingRepeatsNothingAndLeavesNobodyStuck)
     std::printf("%d resends, %d packs paid for\n", resends, packsPaid);
 }
 
+INSTANTIATE_TEST_SUITE_P(, BadNetwork, bothManners, mannerName);
+
 /// Plays while replies come spoilt.
-class BadReplies : public Garbler
+class BadReplies : public Garbler, public testing::WithParamInterface<Manner>
 {
 public:
+    BadReplies()
+        : Garbler(GetParam())
+    {
+    }
+
     void carry(const amf::Request &request, FakeNetwork::Delivery delivery)
     {
         delivery.reply = net.ask(request);
@@ -137,7 +153,7 @@ public:
     bool hostile = true;
 };
 
-TEST_F(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
+TEST_P(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
 {
     startRich();
     taboo = QStringList{"REBIRTH"};
@@ -162,5 +178,7 @@ TEST_F(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
         net.requests.clear();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, BadReplies, bothManners, mannerName);
 
 } // namespace

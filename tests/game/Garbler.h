@@ -6,7 +6,11 @@
 class Garbler : public Monkey
 {
 public:
-    Garbler() { allowMissingArt = true; }
+    explicit Garbler(server::Game::Manner manner = server::Game::Manner::Kind)
+        : Monkey(":memory:", manner)
+    {
+        allowMissingArt = true;
+    }
 
     amf::Value spoil(const amf::Value &reply)
     {

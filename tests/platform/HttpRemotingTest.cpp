@@ -179,8 +179,8 @@ TEST_F(CallsOverHttp, PassTheFaultCycleTheResendAndTheReplyChecks)
                          http(sample("fault-amf3.reply.bin")),
                          http("", "404 Gone"),
                          answer({{"CALL", amf::Value::object({{"name", "another"}})}}),
-                         answer({{"HASH", amf::Value::object({{"status", "failed"}})}}),
-                         http(sample("mixed.reply.bin"))};
+                         http(sample("mixed.reply.bin")),
+                         answer({{"HASH", amf::Value::object({{"status", "failed"}})}})};
     HttpRemoting remoting(gateway.url());
     net.route = [&remoting](const amf::Request &request, const FakeNetwork::Delivery &delivery) {
         if (request.operation == u"resetSkills")
@@ -196,17 +196,20 @@ TEST_F(CallsOverHttp, PassTheFaultCycleTheResendAndTheReplyChecks)
         QTest::qWaitFor([this] { return alertTitle() == u"We seem to have a problem..."; }));
     EXPECT_EQ(gateway.requests.size(), 4);
 
-    for (const char *line :
-         {"getZevaData MISREAD - GOT another instead", "HASH CATCH FOR: resetSkills"}) {
-        pass(10s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return logged(line) == 1; })) << line;
-    }
+    pass(10s);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return logged("getZevaData MISREAD - GOT another instead") == 1; }));
     pass(10s);
     ASSERT_TRUE(QTest::qWaitFor([&result] { return result.present(); }));
     EXPECT_EQ(result.row(0)["name"].text(), "Red Sand");
     EXPECT_EQ(*gateway.requests.last().arguments[1].text(),
               *gateway.requests.first().arguments[1].text());
     EXPECT_EQ(alertTitle(), "");
+
+    // The server has this one already: the node stops resending it.
+    node.sendCall(remote::resetSkills, player, model().getHash());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logged("HASH CATCH FOR: resetSkills") == 1; }));
+    EXPECT_FALSE(node.busy());
 }
 
 } // namespace

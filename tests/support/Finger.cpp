@@ -2,6 +2,7 @@
 
 #include "platform/ui/TextItem.h"
 
+#include <QQmlIncubationController>
 #include <QTest>
 
 namespace {
@@ -57,6 +58,12 @@ Finger::Finger(QQuickWindow &window)
 void Finger::frame()
 {
     QCoreApplication::processEvents();
+    // The window makes what layouts make asynchronously in slices of real time. Here it is all
+    // made between two frames, so what a test finds does not hang on how busy the machine is.
+    if (QQmlIncubationController *incubation = m_window.incubationController()) {
+        std::atomic<bool> goOn = true;
+        incubation->incubateWhile(&goOn);
+    }
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&m_window, &request);
 }

@@ -9,7 +9,8 @@ class Finger
 public:
     explicit Finger(QQuickWindow &window);
 
-    /// Brings the layouts up to date and draws a frame.
+    /// Brings the layouts up to date, makes all that they are making asynchronously, and draws a
+    /// frame.
     void frame();
 
     /// Every button and field that a tap would reach now, from the top of the window down.

@@ -33,13 +33,14 @@ void failOnWarning(QtMsgType type, const QMessageLogContext &, const QString &me
 
 } // namespace
 
-GameTest::GameTest(QString saveFile)
+GameTest::GameTest(QString saveFile, server::Game::Manner manner)
     : clock(install<FakeClock>(world.clock))
     , store(install<MemoryStore>(world.store))
     , server(
-          saveFile, [this] { return qint64(clock.seconds()); }, seed)
+          saveFile, [this] { return qint64(clock.seconds()); }, seed, manner)
     , net(install<FakeNetwork>(world.remoting, server))
     , m_saveFile(std::move(saveFile))
+    , m_manner(manner)
 {
     static bool isFirst = true;
     if (!std::exchange(isFirst, false))
@@ -103,7 +104,8 @@ void GameTest::restartServer()
 {
     std::destroy_at(&server);
     std::construct_at(
-        &server, m_saveFile, [this] { return qint64(clock.seconds()); }, world.random.generate());
+        &server, m_saveFile, [this] { return qint64(clock.seconds()); }, world.random.generate(),
+        m_manner);
 }
 
 void GameTest::settle()

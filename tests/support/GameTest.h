@@ -22,8 +22,10 @@ public:
     using Arrangement = std::function<void(server::Gladiator &)>;
     static inline const QString player = "Maximus";
 
-    /// The server's world is in memory unless it is given a file.
-    explicit GameTest(QString saveFile = ":memory:");
+    /// The server's world is in memory unless it is given a file. A strict server gives a request
+    /// that comes again only HASH "failed", and nothing to calls whose reply the game ignores.
+    explicit GameTest(QString saveFile = ":memory:",
+                      server::Game::Manner manner = server::Game::Manner::Kind);
     ~GameTest() override;
 
     /// Starts the game with whatever the store and the server hold.
@@ -97,6 +99,7 @@ public:
 
 private:
     QString m_saveFile;
+    server::Game::Manner m_manner;
     std::unique_ptr<ZEVA> m_app;
     std::unique_ptr<GameWindow> m_window;
     std::optional<Finger> m_finger;

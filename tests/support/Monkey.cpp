@@ -29,8 +29,8 @@ int fromEnvironment(const char *name, int fallback)
 
 } // namespace
 
-Monkey::Monkey(const QString &saveFile)
-    : DesktopTest(saveFile)
+Monkey::Monkey(const QString &saveFile, server::Game::Manner manner)
+    : DesktopTest(saveFile, manner)
     , seed(fromEnvironment("ZEVA_SEED", 1))
     , actions(fromEnvironment("ZEVA_ACTIONS", shortRound))
     , m_howToReplay(__FILE__, __LINE__,

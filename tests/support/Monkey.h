@@ -9,7 +9,8 @@
 class Monkey : public DesktopTest
 {
 public:
-    explicit Monkey(const QString &saveFile = ":memory:");
+    explicit Monkey(const QString &saveFile = ":memory:",
+                    server::Game::Manner manner = server::Game::Manner::Kind);
 
     /// Starts the game as a rich gladiator who leads a ludus, so that most doors are open.
     void startRich();

@@ -63,11 +63,16 @@ struct LoggedFlag : Argument
 
 enum class Waiting { WithOverlay, Quiet };
 
+/// Whether the client reads what comes back. Any reply to an ignored one, an empty one too, tells
+/// that the call has arrived.
+enum class Reply { Read, Ignored };
+
 struct ProcedureInfo
 {
     const char *name; ///< What the debug log calls it, and what a reply's CALL block must name.
     const char *wireName = name;
     Waiting waiting = Waiting::WithOverlay;
+    Reply reply = Reply::Read;
 };
 
 /// A procedure with its arguments, ready to be sent, and sent again.

@@ -3,7 +3,8 @@
 #include "com/service/Procedure.h"
 
 // Every procedure of the game server: its argument types, its name, its name on the wire where
-// that differs, and whether it waits quietly. In the comments "name" is the player's gladiator.
+// that differs, whether it waits quietly, and whether its reply is ignored. In the comments "name"
+// is the player's gladiator.
 namespace remote {
 
 using namespace argument;
@@ -25,13 +26,14 @@ inline constexpr Procedure<Text, Number, Number, Nonce> levelUpGladiator{
     {"levelUpGladiator", "forgeLevelUp", Waiting::Quiet}};
 /// name, device report
 inline constexpr Procedure<Text, Text> updateDevice{
-    {"updateDevice", "updateDevice", Waiting::Quiet}};
+    {"updateDevice", "updateDevice", Waiting::Quiet, Reply::Ignored}};
 /// name, id of the news item
 inline constexpr Procedure<Text, Text> updateReadUpdates{
-    {"updateReadUpdates", "updateReadUpdates", Waiting::Quiet}};
+    {"updateReadUpdates", "updateReadUpdates", Waiting::Quiet, Reply::Ignored}};
 inline constexpr Procedure<> loadFAQs{{"loadFAQs"}};
 /// name, note and log
-inline constexpr Procedure<Text, LongText> sendLog{{"sendLog"}};
+inline constexpr Procedure<Text, LongText> sendLog{
+    {"sendLog", "sendLog", Waiting::WithOverlay, Reply::Ignored}};
 /// name, look, gender
 inline constexpr Procedure<Text, Text, Text> updateAvatar{{"updateAvatar"}};
 
@@ -146,7 +148,7 @@ inline constexpr Procedure<Text, Text, Nonce> exchangeItem{{"exchangeItem"}};
 inline constexpr Procedure<Text, Text, Nonce> sellBack{{"sellBack"}};
 /// name, action, outcome
 inline constexpr Procedure<Text, Text, Text> addHistory{
-    {"addHistory", "addHistory", Waiting::Quiet}};
+    {"addHistory", "addHistory", Waiting::Quiet, Reply::Ignored}};
 
 // The list-style gear screens and the tabbed arena.
 

@@ -24,6 +24,17 @@ CallNode &CallNode::fresh(QObject *owner)
 
 void CallNode::sendCall(Call call)
 {
+    if (busy()) {
+        shell().log("CALL TO BACKEND IGNORED: " + QString(call.procedure.name)
+                    + " | STILL WAITING FOR: " + m_remembered->procedure.name);
+        dropUnclaimedListeners();
+        return;
+    }
+    replaceCall(std::move(call));
+}
+
+void CallNode::replaceCall(Call call)
+{
     m_remembered = std::move(call);
     m_hold.engage();
     m_resendTimer.restart();
@@ -32,19 +43,21 @@ void CallNode::sendCall(Call call)
 
 void CallNode::start(const Call &call)
 {
+    claimListeners();
     m_currCall = call.procedure.name;
     m_waitForData = true;
     shell().log("CALL TO BACKEND: " + m_currCall + " | " + call.loggedArguments());
 
     ZEVAServiceClient::send(call, this, [this, settled = m_settledCalls](const amf::Reply &reply) {
+        // A request that its resend overtook may fail long after the call was answered. Sending
+        // the call yet again would post a message twice.
+        const bool isCurrent = settled == m_settledCalls;
         if (!reply.fault) {
-            transactObj(reply.result);
+            transactObj(reply.result, isCurrent);
             return;
         }
         trace("Fault " + reply.fault->code + ": " + reply.fault->description);
-        // A request that its resend overtook may fail long after the call was answered. Sending
-        // the call yet again would post a message twice.
-        if (settled == m_settledCalls)
+        if (isCurrent)
             onFault();
     });
     if (call.procedure.waiting == Waiting::WithOverlay)
@@ -74,18 +87,29 @@ void CallNode::onFault()
     }
 }
 
-void CallNode::transactObj(const CallResult &reply)
+void CallNode::transactObj(const CallResult &reply, bool isCurrent)
 {
     m_waitForData = false;
-    if (!reply.present())
+    if (!reply.present()) {
+        if (!isCurrent || !busy())
+            return;
+        if (m_remembered->procedure.reply == Reply::Ignored) {
+            settle();
+            transactEventObj(reply);
+            return;
+        }
+        // A server that has nothing to say for a call it should answer is as good as unreachable.
+        trace("Empty reply to " + m_currCall);
+        onFault();
         return;
+    }
 
     if (const CallResult error = reply["ERROR_RESULT"]; error.present()) {
         settle();
         shell().deactivateLoading();
         shell().goTo(ScreenId::HomeView);
         shell().showAlert(error["title"].text(), error["desc"].text());
-        emit refused();
+        emit unanswered();
         return;
     }
 
@@ -98,6 +122,8 @@ void CallNode::transactObj(const CallResult &reply)
     } else if (reply["HASH"]["status"].text() == u"failed") {
         shell().log("HASH CATCH FOR: " + m_currCall);
         shell().deactivateLoading();
+        if (busy())
+            settleAsDone();
         return;
     }
 
@@ -114,6 +140,18 @@ void CallNode::settle()
     // The alert is out of date now, and would stop the listeners from changing the screen.
     if (std::exchange(m_raisedAlert, false))
         shell().hideServerProblem();
+}
+
+void CallNode::settleAsDone()
+{
+    // The server has the call already and its reply was lost, so a resend would only be turned
+    // away again. What the call did shows in the player's figures, which come afresh. No reply will
+    // come for the listeners, and they must not take another call's for theirs.
+    settle();
+    dropAllListeners();
+    startHeartbeatCycle();
+    emit unanswered();
+    shell().updateAllStats();
 }
 
 void CallNode::setChatTimer(std::function<bool()> allowed)

@@ -11,7 +11,11 @@
 ///     CN.once(this, &TaskView::onNodeDoTask);
 ///     CN.sendCall(remote::completeTask, m.gladiatorName, id, m.getHash());
 ///
-/// While it waits it keeps its owner alive, also when that has left the screen.
+/// While one call waits, another sendCall on the node is ignored, together with the listener that
+/// was subscribed for it, so a second tap never sends a second nonce. A call that the server turns
+/// away as one it has already ends the wait without a result: its listeners are dropped, and the
+/// player's figures come afresh. While it waits it keeps its owner alive, also when that has left
+/// the screen.
 class CallNode : public Transactor
 {
     Q_OBJECT
@@ -26,9 +30,19 @@ public:
     {
         sendCall(procedure.with(arguments...));
     }
+    /// Does nothing, but log, while another call waits.
     void sendCall(Call call);
 
-    /// True from sendCall until the call is answered or refused.
+    /// Sends the call at once; one that still waits is no longer resent, and its listeners take
+    /// the reply to this one.
+    template <class... Parameters, class... Given>
+    void replaceCall(const Procedure<Parameters...> &procedure, const Given &...arguments)
+    {
+        replaceCall(procedure.with(arguments...));
+    }
+    void replaceCall(Call call);
+
+    /// True from sendCall until the call is answered, refused or found to be settled already.
     bool busy() const { return m_hold.engaged(); }
 
     /// Starts, or restarts, the heartbeat that feeds the status bar's chat line. Each of its cycles
@@ -36,15 +50,17 @@ public:
     void setChatTimer(std::function<bool()> allowed);
 
 signals:
-    /// The server answered with an error, which the player has been shown. No result will come.
-    void refused();
+    /// No result will come for the call: the server answered with an error, which the player has
+    /// been shown, or it had the call already, and the player's figures are being fetched afresh.
+    void unanswered();
 
 private:
     void start(const Call &call);
     void chkCall();
     void onFault();
-    void transactObj(const CallResult &reply);
+    void transactObj(const CallResult &reply, bool isCurrent);
     void settle();
+    void settleAsDone();
     void startHeartbeatCycle();
     void chkChatCall();
     void onHeartbeat(const CallResult &reply);

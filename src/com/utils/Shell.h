@@ -54,6 +54,8 @@ public:
     virtual void deactivateLoading() = 0;
 
     virtual void loadGladiator() = 0;
+    /// Has the server settle every regeneration, and brings all the player's figures up to date.
+    virtual void updateAllStats() = 0;
     virtual void levelUp() = 0;
     virtual void setUser() = 0;
     virtual void setChatBubble(const QString &player, const QString &text) = 0;

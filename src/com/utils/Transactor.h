@@ -15,8 +15,11 @@ public:
     template <class Owner>
     void once(Owner *owner, void (Owner::*handler)(const CallResult &))
     {
-        connect(this, &Transactor::result, owner, handler,
-                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        const QMetaObject::Connection connection =
+            connect(this, &Transactor::result, owner, handler,
+                    Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        if (connection)
+            m_unclaimed.push_back(connection);
     }
 
 signals:
@@ -24,4 +27,12 @@ signals:
 
 protected:
     void transactEventObj(const CallResult &reply);
+    /// The listeners that came since the last request went out, which wait for the next one.
+    void claimListeners() { m_unclaimed.clear(); }
+    /// Unsubscribes the listeners that no request has claimed yet.
+    void dropUnclaimedListeners();
+    void dropAllListeners();
+
+private:
+    std::vector<QMetaObject::Connection> m_unclaimed;
 };

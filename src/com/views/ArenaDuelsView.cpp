@@ -59,8 +59,6 @@ void ArenaDuelsView::initCombat(const CallResult &data)
 
 void ArenaDuelsView::initDuel(const QString &defender)
 {
-    if (CN.busy())
-        return;
     if (m.currentEndurance > 0) {
         CN.once(this, &ArenaDuelsView::onDuel);
         CN.sendCall(remote::combatArena, m.gladiatorName, defender, m.getHash(), false, false,

@@ -117,8 +117,6 @@ void ArsenalView::confirmSale(const CallResult &row)
 
 void ArsenalView::sellIt()
 {
-    if (CN.busy())
-        return;
     CN.once(this, &ArsenalView::onNodeSellItem);
     CN.sendCall(remote::sellItem, m.gladiatorName, itemID, m.getHash());
 }

@@ -28,9 +28,8 @@ void BathsView::creationComplete()
 
 void BathsView::cleanse()
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &BathsView::onNodeCleanse);
-    node.sendCall(remote::cleanseGladiator, m.gladiatorName, cost, m.getHash());
+    CN.once(this, &BathsView::onNodeCleanse);
+    CN.sendCall(remote::cleanseGladiator, m.gladiatorName, cost, m.getHash());
 }
 
 void BathsView::onNodeCleanse(const CallResult &reply)

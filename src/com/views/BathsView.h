@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/utils/CallNode.h"
 #include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Screen.h"
 
@@ -20,4 +21,6 @@ public:
 private:
     void cleanse();
     void onNodeCleanse(const CallResult &reply);
+
+    CallNode CN{this};
 };

@@ -48,9 +48,8 @@ void CoffersView::checkExchange()
 
 void CoffersView::updateCoffers(const QString &kind, double amount)
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &CoffersView::onCoffers);
-    node.sendCall(remote::changeCoffers, amount, kind, m.gladiatorName, m.getHash());
+    CN.once(this, &CoffersView::onCoffers);
+    CN.sendCall(remote::changeCoffers, amount, kind, m.gladiatorName, m.getHash());
 }
 
 void CoffersView::onCoffers(const CallResult &reply)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/utils/CallNode.h"
 #include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Screen.h"
 #include "com/views/modules/kit/TextField.h"
@@ -35,4 +36,6 @@ private:
     void checkExchange();
     void updateCoffers(const QString &kind, double amount);
     void onCoffers(const CallResult &reply);
+
+    CallNode CN{this};
 };

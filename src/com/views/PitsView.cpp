@@ -43,8 +43,6 @@ void PitsView::loadFighters()
 
 void PitsView::beginPitFight(const CallResult &data)
 {
-    if (CN.busy())
-        return;
     CN.once(this, &PitsView::onNodeFight);
     CN.sendCall(remote::combatPits, m.gladiatorName, data["myID"].text(), m.getHash());
 }

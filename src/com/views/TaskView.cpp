@@ -17,6 +17,15 @@ TaskView::TaskView(QObject *parent)
     }
     listen(CustomEvent::DO_TASK, this, &TaskView::doTask);
     listen(CustomEvent::DO_IT_AGAIN, this, &TaskView::doTask);
+    // The server had the task already and its reply was lost: the rows show its progress once
+    // the figures have come afresh.
+    connect(&CN, &CallNode::unanswered, this, [this] { isProgressStale = true; });
+    m.listen(CustomEvent::STATUS_UPDATE, this, [this] {
+        if (isProgressStale && *m.tasksList != shownProgress) {
+            isProgressStale = false;
+            loadTasks();
+        }
+    });
     offerAdapter.serveSatchels();
 }
 
@@ -65,7 +74,8 @@ void TaskView::loadTasks()
 
     // The tasks come in the order of their levels, and the progress entries in that of the tasks.
     const QList<CallResult> rows = tasksObj.rows();
-    const QStringList progress = splitList(m.tasksList);
+    shownProgress = m.tasksList;
+    const QStringList progress = splitList(shownProgress);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const TaskRecord task(rows[i]);
         if (task.level > m.currentLevel)
@@ -88,8 +98,6 @@ void TaskView::showOutcome(const TaskOutcomeRecord &outcome)
 
 void TaskView::doTask(const CallResult &data)
 {
-    if (CN.busy())
-        return;
     if (m.currentWillpower
         < rules::taskCost(data["myCost"].number(), m.skillPoints("sk_ironwill"))) {
         shell().showCustomize("willpower");

@@ -41,4 +41,7 @@ private:
     CallResult tasksObj;
     /// The outcome that the next build of the list shows as a card.
     std::optional<TaskOutcomeRecord> taskReturned;
+    /// The progress that the rows show, and whether a task's reply was lost on its way.
+    QString shownProgress;
+    bool isProgressStale = false;
 };

@@ -13,7 +13,8 @@ namespace {
 
 struct Calls : GameTest
 {
-    Calls()
+    explicit Calls(server::Game::Manner manner = server::Game::Manner::Kind)
+        : GameTest(":memory:", manner)
     {
         startAs(3);
         QObject::connect(&node, &CallNode::result, [this] { ++results; });
@@ -24,6 +25,21 @@ struct Calls : GameTest
     int results = 0;
 };
 
+struct StrictCalls : Calls
+{
+    StrictCalls()
+        : Calls(server::Game::Manner::Strict)
+    {
+    }
+};
+
+/// Counts the replies that reach it through `once`.
+struct Listener : QObject
+{
+    void take(const CallResult &) { ++taken; }
+    int taken = 0;
+};
+
 Value block(const char *key, const char *text)
 {
     return Value::object({{key, text}});
@@ -32,34 +48,167 @@ Value block(const char *key, const char *text)
 TEST_F(Calls, RepliesAreCheckedInOrder)
 {
     const Value failedHash = block("status", "failed");
+    const Call bounties = remote::getBounty.with();
+    const Call equip = remote::forgeEquipItem.with(player, "1", "head");
     const struct
     {
         const char *what;
+        const Call &call;
         CallResult reply;
         bool delivered;
+        bool waiting;
         bool stillLoading;
+        qsizetype sends;
     } cases[] = {
-        {"null", {}, false, true},
-        {"the empty text", Value(""), false, true},
-        {"a bare word", Value("SWEAR"), true, false},
-        {"an empty list", Value::array({}), true, false},
-        {"another call's", {{"CALL", block("name", "forgeEquipItem")}}, false, true},
-        {"a repeated nonce", {{"HASH", failedHash}}, false, false},
+        // An empty reply counts as a fault: the call goes again at once, and the server answers.
+        {"null", bounties, {}, true, false, false, 2},
+        {"the empty text", bounties, Value(""), true, false, false, 2},
+        {"a bare word", bounties, Value("SWEAR"), true, false, false, 1},
+        {"an empty list", bounties, Value::array({}), true, false, false, 1},
+        {"another call's",
+         equip,
+         {{"CALL", block("name", "forgeEquipItem")}},
+         false,
+         true,
+         true,
+         1},
+        // The server has the call already: the wait ends without a result.
+        {"a repeated nonce", bounties, {{"HASH", failedHash}}, false, false, false, 1},
         {"ours, though repeated",
+         equip,
          {{"CALL", block("name", "equipItem")}, {"HASH", failedHash}},
          true,
-         false},
+         false,
+         false,
+         1},
     };
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.what);
         results = 0;
-        net.replyOnce("forgeEquipItem", expected.reply);
-        node.sendCall(remote::forgeEquipItem, player, "1", "head");
+        net.requests.clear();
+        CallNode caseNode{nullptr};
+        QObject::connect(&caseNode, &CallNode::result, [this] { ++results; });
+        net.replyOnce(expected.call.procedure.wireName, expected.reply);
+        caseNode.sendCall(expected.call);
         settle();
-        EXPECT_EQ(results, expected.delivered);
-        EXPECT_EQ(node.busy(), !expected.delivered);
+        EXPECT_EQ(results, int(expected.delivered));
+        EXPECT_EQ(caseNode.busy(), expected.waiting);
         EXPECT_EQ(isLoading(), expected.stillLoading);
+        EXPECT_EQ(net.sent(expected.call.procedure.wireName).size(), expected.sends);
+        app().deactivateLoading();
     }
+}
+
+TEST_F(Calls, EmptyRepliesRaiseTheAlertAsFaultsDoButEndACallWhoseReplyIsIgnored)
+{
+    for (int reply = 0; reply < 4; ++reply)
+        net.replyOnce("getBounty", {});
+    node.sendCall(remote::getBounty);
+    settle();
+    EXPECT_EQ(net.sent("getBounty").size(), 4);
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    EXPECT_TRUE(node.busy());
+    pass(10s);
+    EXPECT_FALSE(node.busy());
+    EXPECT_EQ(alertTitle(), "");
+
+    net.requests.clear();
+    for (const Call &call :
+         {remote::sendLog.with(player, "~"), remote::updateDevice.with(player, "phone"),
+          remote::updateReadUpdates.with(player, "7"),
+          remote::addHistory.with(player, "FaceBook Shared!", "Success")}) {
+        SCOPED_TRACE(call.procedure.name);
+        results = 0;
+        net.replyOnce(call.procedure.wireName, {});
+        node.sendCall(call);
+        settle();
+        EXPECT_EQ(results, 1);
+        EXPECT_FALSE(node.busy());
+        EXPECT_EQ(net.sent(call.procedure.wireName).size(), 1);
+    }
+}
+
+TEST_F(Calls, ACallWhileAnotherWaitsIsIgnoredUnlessItIsToReplaceIt)
+{
+    Listener first;
+    Listener second;
+    net.holding = true;
+    node.once(&first, &Listener::take);
+    node.sendCall(remote::getBounty);
+    node.once(&second, &Listener::take);
+    node.sendCall(remote::getRanksAll);
+    EXPECT_EQ(logged("CALL TO BACKEND IGNORED: getRanksAll | STILL WAITING FOR: getBounty"), 1);
+    net.holding = false;
+    pass(30s);
+    EXPECT_EQ(net.sent("getBounty").size(), 1);
+    EXPECT_EQ(net.sent("getRanksAll").size(), 0);
+    EXPECT_EQ(std::pair(first.taken, second.taken), std::pair(1, 0));
+
+    net.holding = true;
+    node.once(&first, &Listener::take);
+    node.sendCall(remote::getBounty);
+    node.once(&second, &Listener::take);
+    node.replaceCall(remote::getRanksAll);
+    net.pending.pop_front();
+    net.holding = false;
+    pass(30s);
+    EXPECT_EQ(net.sent("getRanksAll").size(), 1);
+    EXPECT_EQ(std::pair(first.taken, second.taken), std::pair(2, 1));
+}
+
+TEST_F(StrictCalls, ARepeatedNonceEndsTheWaitAndTheFiguresComeFromTheServer)
+{
+    TaskView &tasks = open<TaskView>();
+    const double willpower = model().currentWillpower;
+    const auto firstRankBar = [&] {
+        return *tasks.moduleLayout.rowsOf<TaskLayout>().first()->rankBar;
+    };
+    const double rankBar = firstRankBar();
+    net.loseOnce("completeTask_2");
+    tasks.moduleLayout.rowsOf<TaskLayout>().first()->taskButton.tap();
+    EXPECT_TRUE(isLoading());
+    pass(10s);
+
+    EXPECT_EQ(logged("HASH CATCH FOR: completeTask"), 1);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 2);
+    EXPECT_EQ(net.sent("checkGladiatorStats_forge").last()[2], "all");
+    EXPECT_FALSE(isLoading());
+    EXPECT_LT(stored().willpower.value, willpower);
+    EXPECT_EQ(model().currentWillpower, stored().willpower.value);
+    EXPECT_EQ(*model().currentXP, stored().experience);
+    EXPECT_GT(firstRankBar(), rankBar) << "the row shows the progress of the task done";
+    pass(60s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 2);
+
+    // The listener of a call that ended so is dropped: it must not take a later call's reply.
+    Listener earlier;
+    node.once(&earlier, &Listener::take);
+    net.loseOnce("completeTask_2");
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    pass(10s);
+    EXPECT_FALSE(node.busy());
+    node.sendCall(remote::getBounty);
+    settle();
+    EXPECT_EQ(earlier.taken, 0);
+    EXPECT_EQ(net.sent("getBounty").size(), 1);
+}
+
+TEST_F(Calls, AResendThatTheServerHasForgottenEndsAsARepeatedNonceDoes)
+{
+    server.create("Brutus", "Freeman", 3);
+    net.loseOnce("completeTask_2");
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    const double willpower = stored().willpower.value;
+    for (int call = 1; call <= 500; ++call) {
+        server.call("checkGladiatorStats_forge",
+                    {"Brutus", double(clock.seconds()), "all", double(1'000'000'000 + call)});
+    }
+    pass(10s);
+    EXPECT_EQ(logged("HASH CATCH FOR: completeTask"), 1);
+    EXPECT_FALSE(node.busy());
+    EXPECT_EQ(stored().willpower.value, willpower);
+    EXPECT_EQ(model().currentWillpower, willpower);
 }
 
 TEST_F(Calls, AServerErrorEndsInTheCapitalWithAnAlert)
@@ -113,17 +262,17 @@ TEST_F(Calls, ArgumentsAreTypedForTheWireAndSecretsKeptFromTheLog)
     EXPECT_FALSE(isLoading());
     EXPECT_EQ(logged("CALL TO BACKEND: checkGladiatorStats | 12, all, 1234567890"), 1);
 
-    node.sendCall(remote::combatArena, player, "Tyr", 9999999999.0, true, false);
+    node.replaceCall(remote::combatArena, player, "Tyr", 9999999999.0, true, false);
     EXPECT_EQ(net.sent("combatArenaDuelsForge").last(), QStringList({player, "Tyr", "9999999999"}));
     EXPECT_TRUE(net.requests.last().arguments[2].text());
     EXPECT_EQ(logged("combatArena | Maximus, Tyr, 9999999999, true, false"), 1);
 
-    node.sendCall(remote::getEquipment, 4);
+    node.replaceCall(remote::getEquipment, 4);
     EXPECT_EQ(net.sent("getEquipment_3").last(), QStringList({"4", ""}));
 
-    node.sendCall(remote::usePromo, player, "HUSH", 1);
-    node.sendCall(remote::buyTokens, player, "pack", "HUSH", 1);
-    node.sendCall(remote::sendLog, player, QString(100, '~') + "HUSH");
+    node.replaceCall(remote::usePromo, player, "HUSH", 1);
+    node.replaceCall(remote::buyTokens, player, "pack", "HUSH", 1);
+    node.replaceCall(remote::sendLog, player, QString(100, '~') + "HUSH");
     EXPECT_EQ(net.sent("usePromo").last()[1], "HUSH");
     EXPECT_EQ(logged("HUSH"), 0);
 }

@@ -82,7 +82,7 @@ void RankingList::lazyLoadMore()
 
     CallNode &node = m_batchNode.emplace(this);
     node.once(this, &RankingList::loadLazyRanks);
-    connect(&node, &CallNode::refused, this, [this] { loadLazyRanks({}); });
+    connect(&node, &CallNode::unanswered, this, [this] { loadLazyRanks({}); });
     node.sendCall(remote::getRanksLazy, double(ranksLoaded));
 }
 

@@ -133,10 +133,9 @@ void ViewEnemyLayout::attack()
 
 void ViewEnemyLayout::post()
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &ViewEnemyLayout::onPost);
-    node.sendCall(remote::addTribunePost, enemyGladiator, m.gladiatorName, "chat",
-                  commentField.text);
+    m_posting.once(this, &ViewEnemyLayout::onPost);
+    m_posting.sendCall(remote::addTribunePost, enemyGladiator, m.gladiatorName, "chat",
+                       commentField.text);
 }
 
 void ViewEnemyLayout::onPost(const CallResult &reply)
@@ -151,9 +150,9 @@ void ViewEnemyLayout::onPost(const CallResult &reply)
 
 void ViewEnemyLayout::updateMember(const QString &action)
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &ViewEnemyLayout::onMemberUpdated);
-    node.sendCall(remote::ludusUpdateMember, m.gladiatorName, enemyGladiator, enemyLudus, action);
+    m_ordering.once(this, &ViewEnemyLayout::onMemberUpdated);
+    m_ordering.sendCall(remote::ludusUpdateMember, m.gladiatorName, enemyGladiator, enemyLudus,
+                        action);
 }
 
 void ViewEnemyLayout::onMemberUpdated(const CallResult &reply)

@@ -68,5 +68,8 @@ private:
 
     /// Replaced at each opening, so that a late record never fills another's profile.
     std::optional<CallNode> m_lookUp;
+    /// One post and one order at a time, so that a second tap never sends them twice.
+    CallNode m_posting{this};
+    CallNode m_ordering{this};
     QPropertyNotifier m_followMarks;
 };

@@ -50,8 +50,6 @@ void ArmoryBuyLayout::showTerms(const ItemCardRecord &record)
 
 void ArmoryBuyLayout::forge(const QString &kind)
 {
-    if (CN.busy())
-        return;
     CN.once(this, &ArmoryBuyLayout::onNodeForge);
     CN.sendCall(remote::forgeItem, m.gladiatorName, card.myID, kind, m.getHash());
 }

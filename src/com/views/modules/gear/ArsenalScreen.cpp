@@ -91,8 +91,6 @@ void ArsenalScreen::loadEquipView(const QString &area)
 
 void ArsenalScreen::equip(const QString &itemId)
 {
-    if (CN.busy())
-        return;
     CN.once(this, &ArsenalScreen::onNodeEquipItem);
     CN.sendCall(remote::forgeEquipItem, m.gladiatorName, itemId, currentAreaSelected);
 }

@@ -90,9 +90,9 @@ void AlertCustomLayout::launchShow()
 
 void AlertCustomLayout::updateStats()
 {
-    CN.once(this, &AlertCustomLayout::onNode);
-    CN.sendCall(remote::checkGladiatorStats, m.gladiatorName, platform().clock->seconds(),
-                "regainEndurance", m.getHash());
+    m_granting.once(this, &AlertCustomLayout::onNode);
+    m_granting.sendCall(remote::checkGladiatorStats, m.gladiatorName, platform().clock->seconds(),
+                        "regainEndurance", m.getHash());
 }
 
 void AlertCustomLayout::onNode(const CallResult &reply)

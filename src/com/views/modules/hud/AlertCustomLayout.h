@@ -31,5 +31,7 @@ private:
     void onNode(const CallResult &reply);
 
     CallNode CN{this};
+    // The advert's endurance must not wait behind a refill, nor a refill behind it.
+    CallNode m_granting{this};
     AdvertFlow m_advert;
 };

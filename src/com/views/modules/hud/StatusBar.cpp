@@ -176,8 +176,9 @@ void StatusBar::tickPit()
 void StatusBar::updateTheStats(const QString &kind)
 {
     CN.once(this, &StatusBar::onStatUpdate);
-    CN.sendCall(remote::checkGladiatorStats, m.gladiatorName, platform().clock->seconds(), kind,
-                m.getHash());
+    // A newer settlement takes the place of one still on its way.
+    CN.replaceCall(remote::checkGladiatorStats, m.gladiatorName, platform().clock->seconds(), kind,
+                   m.getHash());
 }
 
 void StatusBar::onStatUpdate(const CallResult &reply)

@@ -62,8 +62,6 @@ void LudusBuildingViewLayout::showNeeds(const BuildingCostRecord &cost)
 
 void LudusBuildingViewLayout::build()
 {
-    if (CN.busy())
-        return;
     CN.once(this, &LudusBuildingViewLayout::onBuild);
     CN.sendCall(remote::ludusBuild, m.ludus, myID, m.getHash());
 }

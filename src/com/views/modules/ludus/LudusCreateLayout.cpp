@@ -10,8 +10,6 @@ LudusCreateLayout::LudusCreateLayout(QObject *parent)
 
 void LudusCreateLayout::createLudus()
 {
-    if (CN.busy())
-        return;
     if (m.currentTokens < m.ludusCreationCost) {
         shell().showAlert("Tokens Required...",
                           "The creation of your Ludus requires sufficient Tokens to complete.");

@@ -24,8 +24,6 @@ void LudusEditor::editIcon()
 
 void LudusEditor::saveEdits()
 {
-    if (CN.busy())
-        return;
     emit crestChosen(editIconGroup.ludusLogoBuild);
     shell().updateLogo(editIconGroup.ludusLogoBuild);
     CN.once(this, &LudusEditor::onSaved);

@@ -55,8 +55,6 @@ void LudusViewLayout::storeInModel(const LudusDetailsRecord &ludus, const CallRe
 
 void LudusViewLayout::quit()
 {
-    if (CN.busy())
-        return;
     CN.once(this, &LudusViewLayout::onQuit);
     CN.sendCall(remote::ludusQuit, m.gladiatorName, card.ludusName);
 }

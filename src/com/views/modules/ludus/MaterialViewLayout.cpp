@@ -45,9 +45,8 @@ void MaterialViewLayout::decrease()
 void MaterialViewLayout::takeAction()
 {
     if (tempPts > 0) {
-        CallNode &node = CallNode::fresh(this);
-        node.once(this, &MaterialViewLayout::onDonate);
-        node.sendCall(remote::ludusDonate, m.gladiatorName, myID, toText(tempPts), m.getHash());
+        CN.once(this, &MaterialViewLayout::onDonate);
+        CN.sendCall(remote::ludusDonate, m.gladiatorName, myID, toText(tempPts), m.getHash());
     }
     close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/utils/CallNode.h"
 #include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/MaterialLayout.h"
 #include "com/views/modules/kit/Overlay.h"
@@ -33,4 +34,5 @@ private:
     void onDonate(const CallResult &reply);
 
     QString myID;
+    CallNode CN{this};
 };

@@ -88,9 +88,7 @@ void GladiatorSkillsLayout::decreaseSkill(StatStepper &row)
 
 void GladiatorSkillsLayout::updateSkills()
 {
-    // The steps stay pending until the reply, so a second confirm would buy them again.
-    if (CN.busy())
-        return;
+    // The steps stay pending until the reply; the node ignores a second confirm meanwhile.
     CN.once(this, &GladiatorSkillsLayout::onUpdateSkills);
     CN.sendCall(remote::updateSkills, m.gladiatorName, trainingPoints - tempTrainingPoints,
                 *vigor.steps, *willpower.steps, *endurance.steps, *strength.steps, *fortitude.steps,

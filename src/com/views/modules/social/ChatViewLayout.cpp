@@ -13,7 +13,7 @@ ChatViewLayout::ChatViewLayout(QObject *parent)
     : Overlay(parent)
 {
     connect(&composer, &Composer::posted, this, &ChatViewLayout::post);
-    connect(&m_posting, &CallNode::refused, this, &ChatViewLayout::setChatScreenTimer);
+    connect(&m_posting, &CallNode::unanswered, this, &ChatViewLayout::setChatScreenTimer);
 }
 
 void ChatViewLayout::onLoad()

@@ -15,8 +15,6 @@ void LudusTribuneViewLayout::callSettings()
 
 void LudusTribuneViewLayout::post(const QString &text)
 {
-    if (CN.busy())
-        return;
     CN.once(this, &LudusTribuneViewLayout::onPost);
     CN.sendCall(remote::ludusPost, m.ludus, m.gladiatorName, "chat", text);
 }

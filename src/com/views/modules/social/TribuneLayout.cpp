@@ -77,8 +77,6 @@ void TribuneLayout::attack()
 
 void TribuneLayout::join(const QString &decision)
 {
-    if (CN.busy())
-        return;
     CN.once(this, &TribuneLayout::onDecision);
     CN.sendCall(remote::ludusProcessRequest, m.gladiatorName, attackerID, m.ludus, decision,
                 newsID);

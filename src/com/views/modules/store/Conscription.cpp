@@ -65,9 +65,8 @@ void Conscription::conscript()
         return;
     }
     mapfragments = false;
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &Conscription::onConscription);
-    node.sendCall(remote::conscript, m.gladiatorName, mapType.map, m.getHash());
+    CN.once(this, &Conscription::onConscription);
+    CN.sendCall(remote::conscript, m.gladiatorName, mapType.map, m.getHash());
 }
 
 void Conscription::onConscription(const CallResult &reply)

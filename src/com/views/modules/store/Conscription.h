@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/utils/CallNode.h"
 #include "com/views/modules/kit/DynamicMAP.h"
 #include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/RowList.h"
@@ -27,4 +28,5 @@ private:
     void onConscription(const CallResult &reply);
 
     double m_price = 0;
+    CallNode CN{this};
 };

@@ -60,9 +60,8 @@ void Herald::usePromo()
 {
     if (promofield.text->isEmpty() || *promofield.text == u" ")
         return;
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &Herald::onPromoCode);
-    node.sendCall(remote::usePromo, m.gladiatorName, promofield.text, m.getHash());
+    m_promo.once(this, &Herald::onPromoCode);
+    m_promo.sendCall(remote::usePromo, m.gladiatorName, promofield.text, m.getHash());
 }
 
 void Herald::onPromoCode(const CallResult &reply)

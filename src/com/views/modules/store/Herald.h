@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/utils/CallNode.h"
 #include "com/utils/CallResult.h"
 #include "com/utils/Hold.h"
 #include "com/views/modules/ads/OfferNetworkAdapter.h"
@@ -36,4 +37,5 @@ private:
 
     OfferNetworkAdapter offerAdapter{this};
     Hold m_sharing{this};
+    CallNode m_promo{this};
 };

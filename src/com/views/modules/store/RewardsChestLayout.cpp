@@ -36,8 +36,8 @@ RewardsChestLayout::RewardsChestLayout(QObject *parent)
     connect(&bttnShow, &DynamicSQ::tapped, this, &RewardsChestLayout::closeMe);
     connect(&m_advert, &AdvertFlow::watched, this, &RewardsChestLayout::grantVideoPicks);
     connect(&m_advert, &AdvertFlow::exhausted, this, &AdvertFlow::showCancelledAlert);
-    // The server has said why; a picker with nothing to pick would only stand in the way.
-    connect(&CN, &CallNode::refused, this, &RewardsChestLayout::withdraw);
+    // No satchels will come; a picker with nothing to pick would only stand in the way.
+    connect(&CN, &CallNode::unanswered, this, &RewardsChestLayout::withdraw);
 }
 
 void RewardsChestLayout::open(const QString &text, const QString &kind, const QString &title)
@@ -169,12 +169,10 @@ void RewardsChestLayout::withdraw()
     m.saveGameData("rewardspause", "0");
 }
 
-// On a node of its own: the next opening must not displace a report that is still unanswered.
 void RewardsChestLayout::report()
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &RewardsChestLayout::onNodeReported);
-    node.sendCall(remote::updateRewards, m.gladiatorName, rewardsArr, m.getHash());
+    m_reporting.once(this, &RewardsChestLayout::onNodeReported);
+    m_reporting.sendCall(remote::updateRewards, m.gladiatorName, rewardsArr, m.getHash());
 }
 
 void RewardsChestLayout::onNodeReported(const CallResult &reply)

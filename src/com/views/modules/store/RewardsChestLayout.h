@@ -51,6 +51,8 @@ private:
     void onNodeReported(const CallResult &reply);
 
     CallNode CN{this};
+    // The next opening must not displace a report that is still unanswered.
+    CallNode m_reporting{this};
     AdvertFlow m_advert;
     OfferNetworkAdapter offerAdapter{this};
     QString typeOfReward;

@@ -51,10 +51,9 @@ void TempleOffers::buyOffer(const QString &kind)
     openall = kind == u"chest" && chestsOwned() > 1;
     if (openall)
         return;
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &TempleOffers::onBuyOffer);
-    node.sendCall(remote::buyOffer, m.gladiatorName, kind == u"onechest" ? QString("chest") : kind,
-                  m.getHash());
+    CN.once(this, &TempleOffers::onBuyOffer);
+    CN.sendCall(remote::buyOffer, m.gladiatorName, kind == u"onechest" ? QString("chest") : kind,
+                m.getHash());
 }
 
 void TempleOffers::onBuyOffer(const CallResult &reply)
@@ -85,9 +84,8 @@ void TempleOffers::showOpenedChests(const CallResult &reply)
 
 void TempleOffers::resetSkills()
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &TempleOffers::onResetSkills);
-    node.sendCall(remote::resetSkills, m.gladiatorName, m.getHash());
+    CN.once(this, &TempleOffers::onResetSkills);
+    CN.sendCall(remote::resetSkills, m.gladiatorName, m.getHash());
 }
 
 void TempleOffers::onResetSkills(const CallResult &reply)

@@ -43,4 +43,6 @@ private:
     void resetSkills();
     void onResetSkills(const CallResult &reply);
     void resetGladiator();
+
+    CallNode CN{this};
 };

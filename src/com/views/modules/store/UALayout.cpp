@@ -123,16 +123,14 @@ void UALayout::reveal()
 
 void UALayout::sellMe()
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &UALayout::onSoldBack);
-    node.sendCall(remote::sellBack, m.gladiatorName, itemID, m.getHash());
+    CN.once(this, &UALayout::onSoldBack);
+    CN.sendCall(remote::sellBack, m.gladiatorName, itemID, m.getHash());
 }
 
 void UALayout::exchangeMe()
 {
-    CallNode &node = CallNode::fresh(this);
-    node.once(this, &UALayout::onExchanged);
-    node.sendCall(remote::exchangeItem, m.gladiatorName, itemID, m.getHash());
+    CN.once(this, &UALayout::onExchanged);
+    CN.sendCall(remote::exchangeItem, m.gladiatorName, itemID, m.getHash());
 }
 
 void UALayout::onSoldBack(const CallResult &reply)

@@ -51,4 +51,5 @@ private:
     QString itemID;
     Timer m_countdown{100ms, Timer::Repeating, [this] { sinkBack(); }};
     Timer m_countUp{50ms, Timer::Repeating, [this] { advance(progressOfOpening); }};
+    CallNode CN{this};
 };

@@ -186,6 +186,20 @@ TEST_F(Profile, ARefusedPostKeepsItsText)
     EXPECT_FALSE(profile().bttnPost.enabled);
 }
 
+TEST_F(Profile, APostTappedTwiceWhileItsReplyIsLostGoesOutOnce)
+{
+    show("Tyr");
+    fillIn("Tribune post", "Ave");
+    net.loseOnce("addTribunePost");
+    tap("POST");
+    shell().deactivateLoading();
+    tap("POST");
+    EXPECT_THAT(net.sent("addTribunePost"), SizeIs(1));
+    pass(10s);
+    EXPECT_THAT(net.sent("addTribunePost"), SizeIs(2)) << "the one call is resent";
+    EXPECT_EQ(profile().commentField.text, "");
+}
+
 TEST_F(Profile, AnOfficerActionReopensTheProfileUnlessItIsRefused)
 {
     const QString ludus = "Wolves of Capua";

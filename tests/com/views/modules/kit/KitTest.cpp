@@ -8,6 +8,9 @@
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
 
+#include <QQmlComponent>
+#include <QQmlIncubationController>
+
 namespace {
 
 using Kit = GameTest;
@@ -76,6 +79,50 @@ TEST_F(Kit, AnOverlayTakesTheTapsMeantForWhatLiesUnderIt)
     tap("Close");
     tap("TASKS");
     EXPECT_EQ(screenName(), "TaskView");
+}
+
+TEST_F(Kit, WhatIsMadeLaterStaysOutOfSightUntilItIsWhole)
+{
+    QQmlEngine engine;
+    QQmlIncubationController incubation;
+    engine.setIncubationController(&incubation);
+    QQmlComponent layout(&engine);
+    layout.setData(R"(
+        import QtQuick
+        import Zeva
+
+        Item {
+            id: root
+            property bool open
+            width: 320
+            height: 370
+
+            Later {
+                sourceComponent: Backdrop {
+                    visible: root.open
+                }
+            }
+        })",
+                   // Beside the layouts, to find them as theirs do.
+                   QUrl("qrc:/Zeva/Opening.qml"));
+    const std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem *>(layout.create()));
+    ASSERT_TRUE(screen) << layout.errorString().toStdString();
+    QQuickItem &later = *screen->childItems().value(0);
+
+    // Stops as soon as the dialog is put in its place, before its bindings have been evaluated.
+    std::atomic<bool> goOn = true;
+    QObject::connect(&later, &QQuickItem::childrenChanged, [&goOn] { goOn = false; });
+    incubation.incubateWhile(&goOn);
+    ASSERT_EQ(later.childItems().size(), 1);
+    const QQuickItem &dialog = *later.childItems().first();
+    EXPECT_FALSE(dialog.isVisible());
+
+    goOn = true;
+    incubation.incubateWhile(&goOn);
+    EXPECT_EQ(later.property("item").value<QQuickItem *>(), &dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    screen->setProperty("open", true);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 /// The visible texts under the item that read so.

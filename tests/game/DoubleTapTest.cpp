@@ -1,0 +1,183 @@
+// An impatient player taps again while the first reply is lost, and the loading overlay has gone
+// down meanwhile, as a heartbeat's reply or the connection alert may have it do.
+
+#include "com/views/modules/hud/LoadingLayout.h"
+#include "game/Errands.h"
+#include "server/wire/Values.h"
+
+#include <QSet>
+
+namespace {
+
+using Manner = server::Game::Manner;
+using Cost = double (*)(const server::Game &);
+
+double coins(const server::Game &game)
+{
+    return double(game.gladiator(GameTest::player).coins);
+}
+double tokens(const server::Game &game)
+{
+    return double(game.gladiator(GameTest::player).tokens);
+}
+double willpower(const server::Game &game)
+{
+    return double(game.gladiator(GameTest::player).willpower.value);
+}
+double endurance(const server::Game &game)
+{
+    return double(game.gladiator(GameTest::player).endurance.value);
+}
+double iron(const server::Game &game)
+{
+    return double(game.gladiator(GameTest::player).materials.value("iron"));
+}
+double followers(const server::Game &game)
+{
+    double owned = 0;
+    for (const server::Amount count : game.gladiator(GameTest::player).followers)
+        owned += double(count);
+    return owned;
+}
+double ludusStock(const server::Game &game)
+{
+    double stock = 0;
+    for (const server::Amount amount : game.world().ludi.find("Monkeys")->stock)
+        stock += double(amount);
+    return stock;
+}
+
+struct Spend
+{
+    const char *name;
+    const char *procedure;
+    /// Errand steps to where the action is.
+    QStringList before;
+    /// The taps of the action, which the player takes twice. Where the first hides the button,
+    /// they open its panel again.
+    QStringList taps;
+    /// What the action spends, as the server holds it.
+    Cost cost;
+};
+
+const Spend spends[] = {
+    {"task", "completeTask_2", {"@TaskView"}, {"DO TASK"}, willpower},
+    {"attract", "recruitFollower", {"@FollowersView"}, {"Attract Slaves"}, coins},
+    {"disown",
+     "disbandFollower",
+     {"@FollowersView", "Attract Slaves"},
+     {"Disown Slaves", "CONFIRM"},
+     followers},
+    {"cleanse", "cleanseGladiator", {"!wounded", "@BathsView"}, {"CLEANSE"}, coins},
+    {"duel", "combatArenaDuelsForge", {"@ArenaDuelsView"}, {"Attack"}, endurance},
+    {"classicDuel", "combatArenaDuelsForge", {"@ArenaView"}, {"Attack"}, endurance},
+    {"pitFight", "combatPitsDuelForge", {"@PitsView"}, {"Attack"}, coins},
+    {"bounty", "addBounty", {"!Tyr", "MARK", "More coins"}, {"PLACE BOUNTY"}, coins},
+    {"forge", "forgeItem", {"@ArmoryCardView", "Wooden Gladius"}, {"Forge Damage"}, coins},
+    {"foundLudus",
+     "ludusCreate",
+     {"!alone", "@LudusView", "Create", "Name your ludus=Red Sand",
+      "Tell Rome what it stands for=We bleed"},
+     {"FOUND LUDUS"},
+     tokens},
+    {"build", "ludusBuild", {"@LudusView", "Main Hall"}, {"BUILD"}, ludusStock},
+    {"donate", "ludusDonate", {}, {"!iron", "plus", "DONATE"}, iron},
+    {"bundle", "forgeBuyOffer2", {"@PrayView"}, {"BUNDLE"}, tokens},
+    {"refill", "forgeBuyOffer2", {"!tired", "!willpowerOffer"}, {"REFILL"}, tokens},
+    {"conscript", "conscript", {"!maps", "@PrayView"}, {"red map", "CONSCRIPT"}, coins},
+    {"resetSkills", "resetSkills", {"@PrayView"}, {"RESET", "CONFIRM"}, tokens},
+    {"deposit", "changeCoffers", {"@CoffersView"}, {"DEPOSIT"}, coins},
+    {"buyItem", "buyItem", {"@ArmoryView"}, {"Buy Light Leather Bracers"}, coins},
+};
+
+class DoubleTap : public Errands, public testing::WithParamInterface<std::tuple<int, Manner>>
+{
+public:
+    DoubleTap()
+        : Errands(std::get<1>(GetParam()))
+    {
+    }
+
+    void step(const QString &step)
+    {
+        if (const auto own = m_arrangements.find(step); own != m_arrangements.end()) {
+            own->second();
+            pass(300ms);
+        } else {
+            take(step);
+        }
+    }
+
+    /// What the call costs when the server gets it once, from a copy of the world.
+    double costOfOne(const Spend &spend, const server::World &world, const amf::Request &request)
+    {
+        server::Game twin(
+            ":memory:", [this] { return qint64(clock.seconds()); }, 1);
+        twin.editWorld([&world](server::World &copy) { copy = world; });
+        const double before = spend.cost(twin);
+        twin.call(request.operation, server::argumentsFromWire(request.arguments));
+        return before - spend.cost(twin);
+    }
+
+private:
+    const std::map<QString, std::function<void()>> m_arrangements{
+        {"!tired",
+         [this] { arrange([](server::Gladiator &gladiator) { gladiator.willpower.value = 0; }); }},
+        {"!willpowerOffer", [] { shell().showCustomize("willpower"); }},
+        {"!maps",
+         [this] {
+             arrange([](server::Gladiator &gladiator) {
+                 gladiator.coins = 20'000;
+                 gladiator.fragments = {"red_1", "red_2", "red_3", "red_4", "red_5"};
+             });
+         }},
+    };
+};
+
+TEST_P(DoubleTap, SendsOneCallAndChargesOnce)
+{
+    const Spend &spend = spends[std::get<0>(GetParam())];
+    startRich();
+    settle();
+    uncover();
+    ASSERT_TRUE(breakFree());
+    for (const QString &before : spend.before)
+        step(before);
+    const server::World world = server.world();
+    const double before = spend.cost(server);
+    net.requests.clear();
+
+    net.loseOnce(spend.procedure);
+    for (const QString &tap : spend.taps)
+        step(tap);
+    ASSERT_EQ(net.sent(spend.procedure).size(), 1) << "the taps did not lead to the call";
+    const amf::Request first =
+        *std::ranges::find(net.requests, QString(spend.procedure), &amf::Request::operation);
+    app().deactivateLoading();
+    for (const QString &tap : spend.taps)
+        step(tap);
+    pass(40s);
+
+    QSet<QString> nonces;
+    for (const QStringList &arguments : net.sent(spend.procedure))
+        nonces.insert(arguments.last());
+    EXPECT_EQ(nonces.size(), 1);
+    EXPECT_GE(net.sent(spend.procedure).size(), 2) << "the lost call was not sent again";
+    const double charge = before - spend.cost(server);
+    EXPECT_NE(charge, 0);
+    EXPECT_EQ(charge, costOfOne(spend, world, first));
+    EXPECT_FALSE(overlay<LoadingLayout>().visible);
+    EXPECT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleTap,
+                         testing::Combine(testing::Range(0, int(std::size(spends))),
+                                          testing::Values(Manner::Kind, Manner::Strict)),
+                         [](const testing::TestParamInfo<std::tuple<int, Manner>> &info) {
+                             return spends[std::get<0>(info.param)].name
+                                    + std::string(std::get<1>(info.param) == Manner::Kind
+                                                      ? "_kind"
+                                                      : "_strict");
+                         });
+
+} // namespace
