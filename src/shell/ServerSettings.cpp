@@ -1,6 +1,7 @@
 #include "shell/ServerSettings.h"
 
 #include "platform/Platform.h"
+#include "shell/Overlays.h"
 #include "shell/ZEVA.h"
 
 #include <QVersionNumber>
@@ -90,8 +91,8 @@ void ServerSettings::apply(const CallResult &reply)
 void ServerSettings::followUp(const CallResult &settings)
 {
     guarded([this] { checkRatingPrompt(); });
-    m_app.hideRewards();
-    m_app.hideEnemy();
+    m_app.overlays().rewards.close();
+    m_app.overlays().viewenemy.close();
 
     if (m.getGameData("zevasettingssound") == u"1")
         m_app.soundOn();

@@ -17,12 +17,6 @@ void ZEVA::showArenaRewards(const CallResult &season)
     stack.show(m_overlays->arl);
 }
 
-void ZEVA::showAvatar()
-{
-    m_overlays->avatar.setUp();
-    stack.show(m_overlays->avatar);
-}
-
 void ZEVA::showBounty(const QString &name)
 {
     m_overlays->bountyView.open(name);
@@ -61,7 +55,8 @@ void ZEVA::showChat()
 void ZEVA::showCustomize(const QString &section)
 {
     if (section == u"avatar") {
-        showAvatar();
+        m_overlays->avatar.setUp();
+        stack.show(m_overlays->avatar);
         return;
     }
     m_overlays->custom.open(section);
@@ -151,129 +146,29 @@ void ZEVA::showUpdates(const QString &id, const QString &html)
     stack.show(m_overlays->updates);
 }
 
-void ZEVA::hideAlert()
+void ZEVA::hide(Overlay &overlay)
 {
-    stack.hide(m_overlays->alert);
-    m_loader.openPendingScreen();
-}
-
-void ZEVA::hideArenaRewards()
-{
-    stack.hide(m_overlays->arl);
-}
-
-void ZEVA::hideAvatar()
-{
-    stack.hide(m_overlays->avatar);
-}
-
-void ZEVA::hideBounty()
-{
-    stack.hide(m_overlays->bountyView);
-}
-
-void ZEVA::hideBountyResults()
-{
-    stack.hide(m_overlays->bountyResultsView);
-}
-
-void ZEVA::hideBug()
-{
-    stack.hide(m_overlays->bug);
-}
-
-void ZEVA::hideBuilding()
-{
-    stack.hide(m_overlays->buildingView);
-}
-
-void ZEVA::hideBundle()
-{
-    stack.hide(m_overlays->bundleView);
+    stack.hide(overlay);
+    if (&overlay == &m_overlays->alert) {
+        m_loader.openPendingScreen();
+    } else if (&overlay == &m_overlays->viewenemy) {
+        if (m.reloadLudus) {
+            m.reloadLudus = false;
+            goTo(ScreenId::LudusView);
+        }
+    } else if (&overlay == &m_overlays->updates) {
+        CallNode::fresh(this).sendCall(remote::updateReadUpdates, m.gladiatorName,
+                                       m_overlays->updates.myID);
+    }
 }
 
 void ZEVA::hideChat()
 {
-    stack.hide(m_overlays->chatView);
-}
-
-void ZEVA::hideCustomize()
-{
-    stack.hide(m_overlays->custom);
-}
-
-void ZEVA::hideDaily()
-{
-    stack.hide(m_overlays->daily);
-}
-
-void ZEVA::hideDailyMsg()
-{
-    stack.hide(m_overlays->dailymsg);
-}
-
-void ZEVA::hideEnemy()
-{
-    stack.hide(m_overlays->viewenemy);
-    if (m.reloadLudus) {
-        m.reloadLudus = false;
-        goTo(ScreenId::LudusView);
-    }
-}
-
-void ZEVA::hideLevelUp()
-{
-    stack.hide(m_overlays->levelup);
-}
-
-void ZEVA::hideMat()
-{
-    stack.hide(m_overlays->materialView);
-}
-
-void ZEVA::hidePitsAlert()
-{
-    stack.hide(m_overlays->pitsalert);
-}
-
-void ZEVA::hidePlayerLudus()
-{
-    stack.hide(m_overlays->ludusView);
-}
-
-void ZEVA::hideRewards()
-{
-    stack.hide(m_overlays->rewards);
-}
-
-void ZEVA::hideSale()
-{
-    stack.hide(m_overlays->sales);
-}
-
-void ZEVA::hideSkills()
-{
-    stack.hide(m_overlays->skillView);
-}
-
-void ZEVA::hideTuts()
-{
-    stack.hide(m_overlays->tuts);
-}
-
-void ZEVA::hideUA()
-{
-    stack.hide(m_overlays->uamod);
-}
-
-void ZEVA::hideUpdates(const QString &id)
-{
-    stack.hide(m_overlays->updates);
-    CallNode::fresh(this).sendCall(remote::updateReadUpdates, m.gladiatorName, id);
+    hide(m_overlays->chatView);
 }
 
 void ZEVA::hideServerProblem()
 {
     if (m_overlays->alert.visible && *m_overlays->alert.title == serverProblemTitle)
-        hideAlert();
+        hide(m_overlays->alert);
 }

@@ -61,7 +61,6 @@ public:
 
     void showAlert(const QString &title, const QString &text, const QString &url = {}) override;
     void showArenaRewards(const CallResult &season) override;
-    void showAvatar() override;
     void showBounty(const QString &name) override;
     void showBountyResults(double tokens, double coins) override;
     void showBug() override;
@@ -86,30 +85,9 @@ public:
     void showUA(const CallResult &item) override;
     void showUpdates(const QString &id, const QString &html);
 
-    void hideAlert() override;
-    void hideArenaRewards() override;
-    void hideAvatar() override;
-    void hideBounty() override;
-    void hideBountyResults() override;
-    void hideBug() override;
-    void hideBuilding() override;
-    void hideBundle() override;
+    void hide(Overlay &overlay) override;
     void hideChat() override;
-    void hideCustomize() override;
-    void hideDaily() override;
-    void hideDailyMsg() override;
-    void hideEnemy() override;
-    void hideLevelUp() override;
-    void hideMat() override;
-    void hidePitsAlert() override;
-    void hidePlayerLudus() override;
-    void hideRewards() override;
-    void hideSale() override;
     void hideServerProblem() override;
-    void hideSkills() override;
-    void hideTuts() override;
-    void hideUA() override;
-    void hideUpdates(const QString &id) override;
 
 private:
     void openPendingDuel();

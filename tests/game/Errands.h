@@ -76,7 +76,7 @@ private:
          }},
         {"editor",
          [this] {
-             shell().showAvatar();
+             shell().showCustomize("avatar");
              overlay<AvatarLayout>().selectGender("m");
          }},
         {"titles", [this] { open<FollowersView>().moduleLayout.insert<TitleDisplayLayout>(0); }},

@@ -1,3 +1,4 @@
+#include "com/views/modules/hud/AlertLayout.h"
 #include "game/Garbler.h"
 #include "shell/ZEVA.h"
 
@@ -168,7 +169,7 @@ TEST_P(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
             hostile = spoils;
             model().gladiatorName = player;
             replenish();
-            app().hideAlert();
+            overlay<AlertLayout>().close();
             app().loadGladiator();
             settle();
             finger().frame();

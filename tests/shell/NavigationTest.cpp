@@ -1,5 +1,8 @@
 #include "com/views/FaqView.h"
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/hud/FaqLayout.h"
+#include "com/views/modules/hud/Notices.h"
+#include "com/views/modules/ludus/MaterialViewLayout.h"
 #include "shell/Overlays.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
@@ -27,18 +30,18 @@ TEST_F(Navigation, TheBarsComeBackWithTheLastWatchedOverlay)
     startAs(3);
     app().showAlert("Halt", "");
     app().showMat("iron");
-    app().hideMat();
+    overlay<MaterialViewLayout>().close();
     EXPECT_FALSE(app().stack.tutBG);
     EXPECT_FALSE(app().navbar.enabled);
     EXPECT_FALSE(app().vn.enabled);
-    app().hideAlert();
+    overlay<AlertLayout>().close();
     EXPECT_TRUE(app().navbar.enabled && app().vn.enabled);
 
     // The level-up panel shows no dimming layer, yet takes it away with it.
     app().showChat();
     app().showLevelUp("4");
     EXPECT_TRUE(app().stack.tutBG);
-    app().hideLevelUp();
+    overlay<LevelUpLayout>().close();
     EXPECT_FALSE(app().stack.tutBG);
     EXPECT_FALSE(app().navbar.enabled);
 }

@@ -1,4 +1,5 @@
 #include "com/views/NameSelectionView.h"
+#include "com/views/modules/hud/AlertLayout.h"
 #include "shell/Overlays.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
@@ -24,7 +25,7 @@ struct Start : GameTest
     }
     void reload()
     {
-        app().hideAlert();
+        overlay<AlertLayout>().close();
         closeGreetings();
         app().loadGladiator();
         settle();
@@ -165,7 +166,7 @@ TEST_F(Start, AnAlertOnlyDelaysTheFirstScreen)
     app().showAlert("In the way", "");
     net.holding = false;
     settle();
-    app().hideAlert();
+    overlay<AlertLayout>().close();
     EXPECT_EQ(screenName(), "HomeView");
 }
 
@@ -222,7 +223,7 @@ TEST_F(Start, NewsIsShownUntilItIsReadButNotForALaterVersion)
     EXPECT_FALSE(app().overlays().updates.visible);
     reload();
     ASSERT_TRUE(app().overlays().updates.visible);
-    app().overlays().updates.closeMe();
+    app().overlays().updates.close();
     reload();
     EXPECT_FALSE(app().overlays().updates.visible);
 }

@@ -1,3 +1,8 @@
+#include "com/views/modules/arena/BountyLayout.h"
+#include "com/views/modules/arena/BountyResultsLayout.h"
+#include "com/views/modules/arena/PitsAlertLayout.h"
+#include "com/views/modules/arena/ViewEnemyLayout.h"
+#include "com/views/modules/store/RewardsChestLayout.h"
 #include "support/GameTest.h"
 #include "support/Replies.h"
 
@@ -20,7 +25,7 @@ TEST_F(ArenaShots, Duels)
     tap("Season rewards");
     shoot("RewardsBarLayout");
     tap("Attack");
-    shell().hideRewards();
+    overlay<RewardsChestLayout>().close();
     shoot("ArenaDuelResultsLayout");
     tap("Close");
     while (finger().scroll(300))
@@ -41,11 +46,11 @@ TEST_F(ArenaShots, Profiles)
     tap("More coins");
     tap("Hide my name");
     shoot("BountyLayout");
-    shell().hideBounty();
+    overlay<BountyLayout>().close();
     shell().showEnemy("Nobody");
     settle();
     shoot("ViewEnemyLayout_unknown");
-    shell().hideEnemy();
+    overlay<ViewEnemyLayout>().close();
     shell().showArenaRewards(model().arenaSeason);
     shoot("ArenaRewardsLayout");
 }
@@ -64,10 +69,10 @@ TEST_F(ArenaShots, Pits)
     shoot("PitsAlertLayout");
     shell().showPitsAlert("win", "You have slain the pit fighter!", "2", "1", "1", "15");
     shoot("PitsAlertLayout_win");
-    shell().hidePitsAlert();
+    overlay<PitsAlertLayout>().close();
     arrange(mighty);
     tap("Attack");
-    shell().hideRewards();
+    overlay<RewardsChestLayout>().close();
     shoot("DuelResultsLayout_slain");
 }
 
@@ -78,7 +83,7 @@ TEST_F(ArenaShots, Wanted)
     shoot("WantedView");
     shell().showBountyResults(5, 12'000);
     shoot("BountyResultsLayout");
-    shell().hideBountyResults();
+    overlay<BountyResultsLayout>().close();
     server.editWorld([](server::World &realm) { realm.editRealm().bounties.clear(); });
     open("WantedView");
     shoot("WantedView_empty");
@@ -99,13 +104,13 @@ TEST_F(ArenaShots, Tabs)
     net.rewriteOnce("combatArenaDuelsForge",
                     withCombat({{"attacker_results", "MISSIO"}, {"reward", ""}}));
     tap("Attack");
-    shell().hideBountyResults();
+    overlay<BountyResultsLayout>().close();
     shoot("CombatResultsLayout_mercy");
     tap("SHOW MERCY");
     net.rewriteOnce("combatArenaDuelsForge",
                     withCombat({{"attacker_results", "NONE"}, {"reward", ""}}));
     tap("Attack");
-    shell().hideBountyResults();
+    overlay<BountyResultsLayout>().close();
     shoot("CombatResultsLayout");
 }
 

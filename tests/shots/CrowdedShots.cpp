@@ -1,5 +1,7 @@
 // Screens under the longest names and the largest numbers that a server is likely to send.
 
+#include "com/views/modules/arena/BountyLayout.h"
+#include "com/views/modules/store/RewardsChestLayout.h"
 #include "support/GameTest.h"
 
 using amf::Value;
@@ -47,9 +49,9 @@ TEST_F(CrowdedShots, Arena)
     shoot("ViewEnemyLayout_crowded");
     tap("MARK");
     shoot("BountyLayout_crowded");
-    shell().hideBounty();
+    overlay<BountyLayout>().close();
     tap("ATTACK");
-    shell().hideRewards();
+    overlay<RewardsChestLayout>().close();
     shoot("ArenaDuelResultsLayout_crowded");
 }
 

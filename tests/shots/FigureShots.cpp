@@ -62,7 +62,7 @@ protected:
 TEST_F(FigureShots, Editor)
 {
     startAs(5, {}, "Freeman");
-    shell().showAvatar();
+    shell().showCustomize("avatar");
     shoot("AvatarLayout");
     tap("Male");
     shoot("AvatarLayout_male");

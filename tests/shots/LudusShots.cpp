@@ -1,3 +1,6 @@
+#include "com/views/modules/arena/BountyLayout.h"
+#include "com/views/modules/ludus/LudusBuildingViewLayout.h"
+#include "com/views/modules/ludus/LudusResultsPlayerLayout.h"
 #include "support/LudusFixture.h"
 
 namespace {
@@ -30,8 +33,8 @@ TEST_F(LudusShots, Overlays)
     shoot("LudusResultsPlayerLayout");
     tap("Gym");
     shoot("LudusBuildingViewLayout_visitor");
-    shell().hideBuilding();
-    shell().hidePlayerLudus();
+    overlay<LudusBuildingViewLayout>().close();
+    overlay<LudusResultsPlayerLayout>().close();
     const CallResult large = reply.row(0)
                                  .with("name", "Longinus' Iron Brotherhood")
                                  .with("fame", "123456789012")
@@ -125,7 +128,7 @@ TEST_F(LudusShots, OfficerProfile)
     shoot("ViewEnemyLayout_officer");
     tap("UNMARK");
     shoot("BountyLayout_overProfile");
-    shell().hideBounty();
+    overlay<BountyLayout>().close();
     tap("PROMOTE");
     settle();
     shoot("ViewEnemyLayout_elder");

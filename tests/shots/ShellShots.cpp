@@ -1,3 +1,6 @@
+#include "com/views/modules/arena/ArenaRewardsLayout.h"
+#include "com/views/modules/hud/AlertCustomLayout.h"
+#include "com/views/modules/store/SalesLayout.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
 
@@ -72,8 +75,8 @@ TEST_F(ShellShots, Greetings)
 {
     enrol(3, [](server::Gladiator &gladiator) { --gladiator.account.lastVisitDay; });
     start();
-    app().hideSale();
-    app().hideArenaRewards();
+    overlay<SalesLayout>().close();
+    overlay<ArenaRewardsLayout>().close();
     shoot("UpdatesLayout");
     tap("CLOSE");
     shoot("DailyResultsLayout");
@@ -91,7 +94,7 @@ TEST_F(ShellShots, Panels)
         app().showCustomize(section);
         shoot("AlertCustomLayout" + (section == u"endurance" ? "" : '_' + section));
     }
-    app().hideCustomize();
+    overlay<AlertCustomLayout>().close();
     app().showLevelUp("4");
     shoot("LevelUpLayout");
     tap("LATER");

@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
+#include "com/views/modules/arena/ArenaRewardsLayout.h"
 #include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/hud/BugLayout.h"
 #include "com/views/modules/hud/Notices.h"
+#include "com/views/modules/store/SalesLayout.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
 
@@ -83,10 +85,10 @@ void GameTest::startAs(int level, const Arrangement &arrange, const QString &gla
 
 void GameTest::closeGreetings()
 {
-    m_app->hideDaily();
-    m_app->hideDailyMsg();
-    m_app->hideSale();
-    m_app->hideArenaRewards();
+    overlay<DailyResultsLayout>().close();
+    overlay<DailyMsgLayout>().close();
+    overlay<SalesLayout>().close();
+    overlay<ArenaRewardsLayout>().close();
     m_app->stack.hide(overlay<UpdatesLayout>());
     settle();
 }

@@ -2,6 +2,8 @@
 
 #include "com/utils/EventDispatcher.h"
 
+class Overlay;
+
 enum class ScreenId {
     ArenaDuelsView,
     ArenaView,
@@ -69,7 +71,6 @@ public:
 
     virtual void showAlert(const QString &title, const QString &text, const QString &url = {}) = 0;
     virtual void showArenaRewards(const CallResult &season) = 0;
-    virtual void showAvatar() = 0;
     virtual void showBounty(const QString &name) = 0;
     virtual void showBountyResults(double tokens, double coins) = 0;
     virtual void showBug() = 0;
@@ -92,30 +93,11 @@ public:
     virtual void showTuts(const QString &screenKey, const QString &text) = 0;
     virtual void showUA(const CallResult &item) = 0;
 
-    virtual void hideAlert() = 0;
-    virtual void hideArenaRewards() = 0;
-    virtual void hideAvatar() = 0;
-    virtual void hideBounty() = 0;
-    virtual void hideBountyResults() = 0;
-    virtual void hideBug() = 0;
-    virtual void hideBuilding() = 0;
-    virtual void hideBundle() = 0;
+    /// Hides the overlay, with what closing it brings: the screen that waited for the alert opens,
+    /// the Ludus opens again after an order given from the profile, the news item is marked read.
+    virtual void hide(Overlay &overlay) = 0;
+    /// For the profile, which may lie over the chat: an attack from it leaves both.
     virtual void hideChat() = 0;
-    virtual void hideCustomize() = 0;
-    virtual void hideDaily() = 0;
-    virtual void hideDailyMsg() = 0;
-    virtual void hideEnemy() = 0;
-    virtual void hideLevelUp() = 0;
-    virtual void hideMat() = 0;
-    virtual void hidePitsAlert() = 0;
-    virtual void hidePlayerLudus() = 0;
-    virtual void hideRewards() = 0;
-    virtual void hideSale() = 0;
-    virtual void hideSkills() = 0;
-    virtual void hideTuts() = 0;
-    virtual void hideUA() = 0;
-    /// Also tells the server that the news item was read.
-    virtual void hideUpdates(const QString &id) = 0;
 
     /// The alert for a server that cannot be reached, or whose reply cannot be used.
     void showServerProblem();

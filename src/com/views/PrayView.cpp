@@ -7,7 +7,7 @@ PrayView::PrayView(QObject *parent)
     : Screen(parent)
 {
     MaterialLayout::addStock(materials, BundleLayout::materialIds);
-    connect(&bttnCustomize, &DynamicSQ::tapped, this, [] { shell().showAvatar(); });
+    connect(&bttnCustomize, &DynamicSQ::tapped, this, [] { shell().showCustomize("avatar"); });
 }
 
 void PrayView::creationComplete()

@@ -5,6 +5,7 @@
 #include "com/views/modules/arena/SearchBarLayout.h"
 #include "com/views/modules/arena/ViewEnemyLayout.h"
 #include "com/views/modules/hud/AlertCustomLayout.h"
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/hud/Notices.h"
 #include "com/views/modules/kit/ListParts.h"
 #include "com/views/modules/store/RewardsChestLayout.h"
@@ -50,7 +51,7 @@ TEST_F(Arena, AVictoryShowsItsCardAndRewardAndClosesOntoTheSameList)
     EXPECT_EQ(model().currentFame, double(stored().fame));
     EXPECT_TRUE(overlay<RewardsChestLayout>().visible);
 
-    shell().hideRewards();
+    overlay<RewardsChestLayout>().close();
     EXPECT_TRUE(shows("VICTORY"));
     tap("Close");
     EXPECT_TRUE(shows("Primus Palus - The First Sword"));
@@ -94,7 +95,7 @@ TEST_F(Arena, APendingDefenderIsFoughtOnTheVisitThatHeWasNamedForOrNever)
     open<ArenaDuelsView>();
     EXPECT_EQ(overlay<AlertCustomLayout>().item, "endurance");
     EXPECT_THAT(ranks(), SizeIs(100));
-    shell().hideCustomize();
+    overlay<AlertCustomLayout>().close();
     model().currentEndurance = 1;
     open<ArenaDuelsView>();
     EXPECT_THAT(net.sent(duel), SizeIs(0));
@@ -204,7 +205,7 @@ TEST_F(Arena, ASearchHandsItsRecordToTheProfile)
     tap("Search");
     EXPECT_EQ(alertTitle(), "Gladiator Not Found");
 
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     fillIn("Gladiator's name", "Tyr");
     tap("Search");
     EXPECT_TRUE(overlay<ViewEnemyLayout>().isFilled);

@@ -8,6 +8,7 @@
 #include "com/views/modules/classic/CombatResultsLayout.h"
 #include "com/views/modules/hud/AlertCustomLayout.h"
 #include "com/views/modules/hud/AlertLayout.h"
+#include "com/views/modules/hud/Notices.h"
 #include "com/views/modules/store/RewardsChestLayout.h"
 #include "support/GameTest.h"
 #include "support/Replies.h"
@@ -66,9 +67,9 @@ struct TabbedArena : GameTest
     {
         for (int tries = 0; tries < 8 && !(card() && card()->offersMercy); ++tries) {
             attack();
-            shell().hideRewards();
-            shell().hideBountyResults();
-            shell().hideLevelUp();
+            overlay<RewardsChestLayout>().close();
+            overlay<BountyResultsLayout>().close();
+            overlay<LevelUpLayout>().close();
         }
         return card() && card()->offersMercy;
     }
@@ -134,7 +135,7 @@ TEST_F(TabbedArena, AFightNeedsVigorAndEitherEnduranceOrAnUnyieldingWill)
          {Case{10, 9, 9, "0", "3", "injured"}, Case{11, 1, 0, "0", "0", "sent"},
           Case{99, 1, 9, "1", "0", "tired"}, Case{99, 2, 0, "1", "0", "sent"},
           Case{99, 0, 4, "0", "2", "sent"}, Case{99, 0, 3, "0", "2", "tired"}}) {
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
         shell().deactivateLoading();
         model().currentMaxVigor = 100;
         model().currentVigor = given.vigor;

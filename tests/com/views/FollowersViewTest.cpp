@@ -1,5 +1,6 @@
 #include "com/views/FollowersView.h"
 
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/progress/FollowerActiveLayout.h"
 #include "support/GameTest.h"
 
@@ -119,7 +120,7 @@ TEST_F(Followers, FundsThatShrankSinceTheFillEndInAnAlert)
         model().currentCoin = model().currentTokens = 9;
         row.bttnRecruit.tap();
         EXPECT_EQ(alertTitle(), title);
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
     }
     EXPECT_EQ(net.sent("recruitFollower").size(), 0);
 }

@@ -37,7 +37,7 @@ TEST_F(GladiatorScreen, TheBypassOpensTheStatTabOnceAndUnderTheTutorial)
     EXPECT_TRUE(overlay<TutorialLayout>().visible);
     EXPECT_TRUE(view.statsView.visible && view.bttnStats.isSelected);
     EXPECT_FALSE(view.infoView.visible || view.bttnInfo.isSelected);
-    shell().hideTuts();
+    overlay<TutorialLayout>().close();
     EXPECT_TRUE(open<GladiatorView>().infoView.visible);
 }
 

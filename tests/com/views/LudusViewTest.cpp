@@ -1,4 +1,5 @@
 #include "com/views/modules/arena/ViewEnemyLayout.h"
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/ludus/LudusBuildingViewLayout.h"
 #include "shell/ZEVA.h"
 #include "support/LudusFixture.h"
@@ -100,7 +101,7 @@ TEST_F(OwnLudus, ARefusedFoundingSaysWhyAndKeepsTheForm)
         settle();
         EXPECT_EQ(alertTitle(), attempt.alert);
         EXPECT_EQ(view().createView.ludusName.text, attempt.name);
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
     }
     EXPECT_EQ(net.sent("ludusCreate").size(), 2);
 }

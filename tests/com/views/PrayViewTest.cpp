@@ -31,7 +31,7 @@ struct Temple : GameTest
     }
     void redeem(const QString &code)
     {
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
         screen<PrayView>().herald.promofield.edit(code);
         screen<PrayView>().herald.usePromo();
         settle();
@@ -232,7 +232,7 @@ TEST_F(Temple, EachShareIsRecordedOnce)
     EXPECT_EQ(alertTitle(), "You Honor Us...");
     EXPECT_EQ(store.values["facebookpause"], "0");
 
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     model().use_fb = false;
     EXPECT_EQ(finger().find("SHARE"), nullptr);
 }
@@ -267,7 +267,7 @@ TEST_F(Temple, TheOfferWallShowsWhenItsContentIsReady)
     emit phone.placements["Token Wall"]->requestSucceeded();
     EXPECT_EQ(alertTitle(), "The Show has Been Cancelled");
 
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     model().showOfferwall = false;
     EXPECT_FALSE(open<PrayView>().herald.offertokens);
 }
@@ -307,7 +307,7 @@ TEST_F(Temple, AConscriptionFailsWithAReasonOrBringsACard)
         tap("red map");
         tap("CONSCRIPT");
         EXPECT_TRUE(alertText().contains(reason)) << status;
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
     }
 
     tap("red map");

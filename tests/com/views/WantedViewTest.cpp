@@ -4,6 +4,7 @@
 #include "com/views/modules/arena/BountyList.h"
 #include "com/views/modules/arena/ViewEnemyLayout.h"
 #include "com/views/modules/hud/AlertLayout.h"
+#include "com/views/modules/ludus/LudusResultsPlayerLayout.h"
 #include "support/GameTest.h"
 #include "support/Replies.h"
 
@@ -42,8 +43,8 @@ TEST_F(Bounties, ABountyIsPlacedListedAndCollected)
     EXPECT_EQ(model().currentTokens, 4);
     EXPECT_EQ(overlay<ViewEnemyLayout>().bttnMark._bttnLabel, "UNMARK");
 
-    shell().hideAlert();
-    shell().hideEnemy();
+    overlay<AlertLayout>().close();
+    overlay<ViewEnemyLayout>().close();
     open<WantedView>();
     pass(1s);
     EXPECT_TRUE(shows("Someone placed a bounty for:") && shows("1000 coins & 5 tokens"));
@@ -71,7 +72,7 @@ TEST_F(Bounties, RowsWordTheirRecordsAndOpenTheProfileOrTheLudus)
     tap("Wolves of Capua");
     EXPECT_THAT(net.sent("ludusGet_2"), ElementsAre(ElementsAre("Wolves of Capua")));
     EXPECT_FALSE(overlay<ViewEnemyLayout>().visible);
-    shell().hidePlayerLudus();
+    overlay<LudusResultsPlayerLayout>().close();
     tap("Tyr");
     EXPECT_EQ(overlay<ViewEnemyLayout>().enemyGladiator, "Tyr");
 }

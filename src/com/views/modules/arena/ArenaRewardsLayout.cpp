@@ -8,9 +8,4 @@ void ArenaRewardsLayout::open(const CallResult &season)
         podium.seat(TributeRecord::ofPlace(season, place));
 }
 
-void ArenaRewardsLayout::closeMe()
-{
-    shell().hideArenaRewards();
-}
-
 #include "moc_ArenaRewardsLayout.cpp"

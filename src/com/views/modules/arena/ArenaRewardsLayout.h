@@ -15,5 +15,4 @@ public:
     CHILD(Podium, podium)
 
     void open(const CallResult &season);
-    Q_INVOKABLE void closeMe();
 };

@@ -42,7 +42,7 @@ Dialog {
         PushButton {
             text: "CLOSE"
 
-            onTapped: root.view.closeMe()
+            onTapped: root.view.close()
         }
     }
 

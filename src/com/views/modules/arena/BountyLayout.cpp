@@ -79,7 +79,7 @@ void BountyLayout::onBounty(const CallResult &reply)
                           localised("alert_bounty_msg", "There is now a price on the head of") + ' '
                               + *enemyGladiator);
         m.updateGladiator(reply["GLADIATOR"], true);
-        closeMe();
+        close();
     } else if (reason == u"NOFUNDS") {
         shell().showAlert(localised("alert_nofunds_lbl", "You Lack The Funds..."),
                           localised("alert_nofunds_msg", "You cannot pay for this bounty."));
@@ -90,11 +90,6 @@ void BountyLayout::onBounty(const CallResult &reply)
     } else {
         shell().showAlert("No Bounty...", "The bounty was not placed.");
     }
-}
-
-void BountyLayout::closeMe()
-{
-    shell().hideBounty();
 }
 
 #include "moc_BountyLayout.cpp"

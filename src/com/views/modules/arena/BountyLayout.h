@@ -27,7 +27,6 @@ public:
 
     void open(const QString &name) { enemyGladiator = name; }
     Q_INVOKABLE void notiTggl();
-    Q_INVOKABLE void closeMe();
 
 private:
     void stepCoins(int direction);

@@ -11,7 +11,7 @@ Dialog {
     parchment: true
     title: "Place a Bounty"
 
-    onClosed: view.closeMe()
+    onClosed: view.close()
 
     // Positioned by hand: a layout would keep the height that the text had at its first, narrower
     // width, and open a gap between the name and the text.

@@ -19,5 +19,4 @@ public:
         tkn = tokens;
         cns = coins;
     }
-    Q_INVOKABLE void close() { shell().hideBountyResults(); }
 };

@@ -14,9 +14,4 @@ void PitsAlertLayout::open(const QString &kind, const QString &text, const QStri
     eLbl = label(epic, " Epic");
 }
 
-void PitsAlertLayout::closeMe()
-{
-    shell().hidePitsAlert();
-}
-
 #include "moc_PitsAlertLayout.cpp"

@@ -21,5 +21,4 @@ public:
     /// Any kind but "win" is a defeat.
     void open(const QString &kind, const QString &text, const QString &random, const QString &rare,
               const QString &epic, const QString &fame);
-    Q_INVOKABLE void closeMe();
 };

@@ -62,7 +62,7 @@ Backdrop {
             text: "CLOSE"
             y: root.view.isWin ? 250 : 220
 
-            onTapped: root.view.closeMe()
+            onTapped: root.view.close()
         }
     }
 

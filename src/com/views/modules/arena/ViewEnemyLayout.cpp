@@ -123,7 +123,7 @@ void ViewEnemyLayout::showMark()
 void ViewEnemyLayout::attack()
 {
     shell().hideChat();
-    shell().hideEnemy();
+    close();
     if (*m.currentScreen == u"[class ArenaDuelsView]")
         shell().activeScreen()->dispatchEvent(CustomEvent::INIT_COMBAT, {*enemyGladiator});
     else
@@ -161,7 +161,7 @@ void ViewEnemyLayout::onMemberUpdated(const CallResult &reply)
         return;
     }
     m.updateLudus(reply["LUDUS"].row(0), Model::Crest::Keep);
-    shell().hideEnemy();
+    close();
     shell().showEnemy(QString(enemyGladiator));
     m.reloadLudus = true;
 }
@@ -169,11 +169,6 @@ void ViewEnemyLayout::onMemberUpdated(const CallResult &reply)
 void ViewEnemyLayout::viewLudus()
 {
     visitLudus(this, enemyLudus);
-}
-
-void ViewEnemyLayout::closeMe()
-{
-    shell().hideEnemy();
 }
 
 #include "moc_ViewEnemyLayout.cpp"

@@ -54,7 +54,6 @@ public:
 
     void open(const QString &name, bool hideAttack);
     Q_INVOKABLE void viewLudus();
-    Q_INVOKABLE void closeMe();
 
 private:
     void reload(const QString &name);

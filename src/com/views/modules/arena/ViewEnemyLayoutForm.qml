@@ -11,7 +11,7 @@ Dialog {
     closable: !view.covered
     panelWidth: 308
 
-    onClosed: view.closeMe()
+    onClosed: view.close()
 
     NameLine {
         Layout.fillWidth: true

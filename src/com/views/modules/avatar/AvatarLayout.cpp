@@ -230,5 +230,5 @@ void AvatarLayout::closeMe()
 {
     cp.callout.dismiss();
     m.chkAvatar();
-    shell().hideAvatar();
+    close();
 }

@@ -15,11 +15,6 @@ ArenaPastWinnersLayout::ArenaPastWinnersLayout(QObject *parent, int season)
     ttl = "Arena season " + QString::number(season) + " results";
 }
 
-void ArenaPastWinnersLayout::closeMe()
-{
-    shell().hideArenaRewards();
-}
-
 void listTributes(RowList &list, const CallResult &reply)
 {
     list.clear();

@@ -13,8 +13,6 @@ public:
 
     FIELD(QString, ttl)
     CHILD(Podium, podium)
-
-    void closeMe();
 };
 
 /// Shows the reply of getTributes, a panel for each season, in place of all that the list holds.

@@ -48,7 +48,7 @@ AlertCustomLayout::AlertCustomLayout(QObject *parent)
     connect(&bttnRefill, &DynamicSQ::tapped, this, [this] { buyOffer("refill_" + *item); });
     connect(&bttnVideo, &DynamicSQ::tapped, this, &AlertCustomLayout::launchShow);
     connect(&bttnStore, &DynamicSQ::tapped, this, [this] {
-        closeMe();
+        close();
         shell().goTo(ScreenId::PrayView);
     });
     connect(&m_advert, &AdvertFlow::watched, this, &AlertCustomLayout::updateStats);
@@ -70,15 +70,10 @@ void AlertCustomLayout::open(const QString &section)
         m_advert.listen();
 }
 
-void AlertCustomLayout::closeMe()
-{
-    shell().hideCustomize();
-}
-
 void AlertCustomLayout::buyOffer(const QString &offer)
 {
     if (m.currentTokens < rules::refillPrice) {
-        closeMe();
+        close();
         shell().showCustomize("funds");
         return;
     }
@@ -103,7 +98,7 @@ void AlertCustomLayout::updateStats()
 void AlertCustomLayout::onNode(const CallResult &reply)
 {
     m.updateGladiator(reply["GLADIATOR"], true);
-    closeMe();
+    close();
 }
 
 #include "moc_AlertCustomLayout.cpp"

@@ -23,7 +23,6 @@ public:
     CHILD(DynamicSQ, bttnStore, "TEMPLE")
 
     void open(const QString &section);
-    Q_INVOKABLE void closeMe();
 
 private:
     void buyOffer(const QString &offer);

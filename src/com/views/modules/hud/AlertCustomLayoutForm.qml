@@ -11,7 +11,7 @@ Dialog {
     parchment: true
     title: view.title
 
-    onClosed: view.closeMe()
+    onClosed: view.close()
 
     RowLayout {
         spacing: Theme.padding

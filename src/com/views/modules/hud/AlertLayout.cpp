@@ -5,7 +5,7 @@
 void AlertLayout::closeMe()
 {
     if (url->isEmpty())
-        shell().hideAlert();
+        close();
     else
         platform().runtime->openLink(url);
 }

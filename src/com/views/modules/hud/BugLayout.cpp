@@ -35,13 +35,8 @@ void BugLayout::sendLog()
 void BugLayout::onSendLog(const CallResult &)
 {
     m_unsent.clear();
-    closeMe();
+    close();
     shell().showAlert("Success!", "Logs have been sent, thank you!");
-}
-
-void BugLayout::closeMe()
-{
-    shell().hideBug();
 }
 
 #include "moc_BugLayout.cpp"

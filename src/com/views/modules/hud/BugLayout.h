@@ -31,7 +31,6 @@ public:
 
     void manualLoadBugs(const QString &message);
     Q_INVOKABLE void sendLog();
-    Q_INVOKABLE void closeMe();
 
 private:
     void onSendLog(const CallResult &reply);

@@ -11,7 +11,7 @@ Dialog {
     panelWidth: 308
     title: "Debug Log"
 
-    onClosed: view.closeMe()
+    onClosed: view.close()
 
     RowLayout {
         TextFieldForm {

@@ -58,7 +58,7 @@ Dialog {
             colour: "red"
             text: "LATER"
 
-            onTapped: root.view.closeMe()
+            onTapped: root.view.close()
         }
         PushButton {
             text: "SPEND POINTS"

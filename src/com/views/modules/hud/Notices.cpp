@@ -12,14 +12,14 @@ void DailyResultsLayout::open(const CallResult &daily)
 void LevelUpLayout::goToSkills()
 {
     m.goToBypass = "skills";
-    shell().hideLevelUp();
+    close();
     shell().goTo(ScreenId::GladiatorView);
 }
 
 void TutorialLayout::closeMe()
 {
     m.saveGameData("zeva_" + *currScreen, "1");
-    shell().hideTuts();
+    close();
     dispatchEvent(CustomEvent::TUTORIAL_CLOSED, {*currScreen});
 }
 

@@ -21,7 +21,6 @@ public:
 
     /// Takes the DAILY block of the load reply.
     void open(const CallResult &daily);
-    Q_INVOKABLE void close() { shell().hideDaily(); }
 };
 
 /// The ludus's message of the day.
@@ -31,8 +30,6 @@ class DailyMsgLayout : public Overlay
     QML_VIEW
 public:
     using Overlay::Overlay;
-
-    Q_INVOKABLE void close() { shell().hideDailyMsg(); }
 };
 
 /// What is new in the game.
@@ -44,9 +41,8 @@ public:
     using Overlay::Overlay;
 
     FIELD(QString, desc)
+    /// Closing it tells the server that this item was read.
     FIELD(QString, myID)
-
-    Q_INVOKABLE void closeMe() { shell().hideUpdates(myID); }
 };
 
 class LevelUpLayout : public Overlay
@@ -58,7 +54,6 @@ public:
 
     FIELD(QString, newlevel)
 
-    Q_INVOKABLE void closeMe() { shell().hideLevelUp(); }
     Q_INVOKABLE void goToSkills();
 };
 

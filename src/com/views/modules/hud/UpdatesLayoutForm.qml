@@ -27,7 +27,7 @@ Dialog {
         PushButton {
             text: "CLOSE"
 
-            onTapped: root.view.closeMe()
+            onTapped: root.view.close()
         }
     }
 }

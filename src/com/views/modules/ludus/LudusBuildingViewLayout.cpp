@@ -14,7 +14,7 @@ MaterialNeed::MaterialNeed(QObject *parent, const QString &materialId, double ne
 LudusBuildingViewLayout::LudusBuildingViewLayout(QObject *parent)
     : Overlay(parent)
 {
-    connect(&bttn, &DynamicSQ::tapped, this, [] { shell().hideBuilding(); });
+    connect(&bttn, &DynamicSQ::tapped, this, &Overlay::close);
     connect(&bttn2, &DynamicSQ::tapped, this, &LudusBuildingViewLayout::build);
 }
 
@@ -70,7 +70,7 @@ void LudusBuildingViewLayout::onBuild(const CallResult &reply)
 {
     const CallResult outcome = reply["UPDATED"];
     if (!hasFailed(outcome)) {
-        shell().hideBuilding();
+        close();
         shell().goTo(ScreenId::LudusView);
     } else if (outcome["reason"].text() == u"SHORTONMATS") {
         shell().showAlert("More Materials Needed...",

@@ -14,9 +14,4 @@ bool LudusResultsPlayerLayout::ludusData(const CallResult &reply)
     return true;
 }
 
-void LudusResultsPlayerLayout::closeMe()
-{
-    shell().hidePlayerLudus();
-}
-
 #include "moc_LudusResultsPlayerLayout.cpp"

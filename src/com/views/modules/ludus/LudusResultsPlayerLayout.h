@@ -19,5 +19,4 @@ public:
 
     /// False, after an alert, when the ludus no longer exists.
     bool ludusData(const CallResult &reply);
-    Q_INVOKABLE void closeMe();
 };

@@ -38,7 +38,7 @@ Backdrop {
             text: "CLOSE"
             width: 110
 
-            onTapped: root.view.closeMe()
+            onTapped: root.view.close()
         }
     }
 }

@@ -48,7 +48,7 @@ void MaterialViewLayout::takeAction()
         CN.once(this, &MaterialViewLayout::onDonate);
         CN.sendCall(remote::ludusDonate, m.gladiatorName, myID, toText(tempPts), m.getHash());
     }
-    shell().hideMat();
+    close();
 }
 
 void MaterialViewLayout::onDonate(const CallResult &reply)

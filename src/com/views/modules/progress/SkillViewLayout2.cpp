@@ -43,7 +43,7 @@ void SkillViewLayout2::takeAction()
         CN.once(this, &SkillViewLayout2::onNodeSkills);
         CN.sendCall(remote::updateSkillPts, m.gladiatorName, myID, tempPts, m.getHash());
     }
-    shell().hideSkills();
+    close();
 }
 
 void SkillViewLayout2::onNodeSkills(const CallResult &reply)

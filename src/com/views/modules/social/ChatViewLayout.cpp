@@ -22,11 +22,6 @@ void ChatViewLayout::onLoad()
     m.listen(CustomEvent::STATUS_UPDATE, this, &ChatViewLayout::followGladiator);
 }
 
-void ChatViewLayout::closeMe()
-{
-    shell().hideChat();
-}
-
 void ChatViewLayout::followGladiator()
 {
     const auto allowed = [this] { return !m.gladiatorName->isEmpty() && m.currentLevel > 0; };

@@ -20,7 +20,6 @@ public:
     void onLoad();
     void open() { callSettings(); }
     void onHidden() override { chattmr.stop(); }
-    Q_INVOKABLE void closeMe();
 
 private:
     void followGladiator();

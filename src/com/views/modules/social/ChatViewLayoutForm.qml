@@ -11,7 +11,7 @@ Dialog {
     panelWidth: 310
     title: "Voices of the Crowd"
 
-    onClosed: view.closeMe()
+    onClosed: view.close()
 
     ComposerForm {
         placeholder: "Say something to all of Rome"

@@ -19,5 +19,4 @@ public:
     CHILD(RowList, materials)
 
     void open(const CallResult &amounts);
-    Q_INVOKABLE void closeMe() { shell().hideBundle(); }
 };

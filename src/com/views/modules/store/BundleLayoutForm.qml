@@ -64,7 +64,7 @@ Backdrop {
                 text: "COLLECT"
                 width: 110
 
-                onTapped: root.view.closeMe()
+                onTapped: root.view.close()
             }
         }
     }

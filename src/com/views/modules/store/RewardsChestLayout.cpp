@@ -164,7 +164,7 @@ void RewardsChestLayout::closeMe()
 
 void RewardsChestLayout::withdraw()
 {
-    shell().hideRewards();
+    close();
     m.saveGameData("theatrepause", "0");
     m.saveGameData("rewardspause", "0");
 }

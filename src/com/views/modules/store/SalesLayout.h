@@ -12,6 +12,4 @@ public:
 
     FIELD(QString, saleTitle)
     FIELD(QString, saleTxt)
-
-    Q_INVOKABLE void closeMe() { shell().hideSale(); }
 };

@@ -36,7 +36,7 @@ Item {
             PushButton {
                 text: "CLOSE"
 
-                onTapped: root.view.closeMe()
+                onTapped: root.view.close()
             }
         }
     }

@@ -121,11 +121,6 @@ void UALayout::reveal()
     isRevealed = true;
 }
 
-void UALayout::closeMe()
-{
-    shell().hideUA();
-}
-
 void UALayout::sellMe()
 {
     CN.once(this, &UALayout::onSoldBack);
@@ -142,7 +137,7 @@ void UALayout::onSoldBack(const CallResult &reply)
 {
     m.updateGladiator(reply["GLADIATOR"]);
     m.cacheBlocks(reply);
-    closeMe();
+    close();
 }
 
 void UALayout::onExchanged(const CallResult &reply)

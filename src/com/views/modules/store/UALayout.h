@@ -33,7 +33,6 @@ public:
 
     Q_INVOKABLE void dig();
     Q_INVOKABLE void openMe();
-    Q_INVOKABLE void closeMe();
     void sellMe();
     void exchangeMe();
 

@@ -143,7 +143,7 @@ Item {
                 visible: root.view.isRevealed
                 width: 120
 
-                onTapped: root.view.closeMe()
+                onTapped: root.view.close()
             }
         }
     }

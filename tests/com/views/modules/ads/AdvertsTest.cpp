@@ -1,5 +1,6 @@
 #include "com/views/TheatreView.h"
 #include "com/views/modules/hud/AlertCustomLayout.h"
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/hud/LoadingLayout.h"
 #include "com/views/modules/store/RewardsChestLayout.h"
 #include "shell/ZEVA.h"
@@ -167,7 +168,7 @@ TEST_F(Adverts, ThePickerRetriesTwiceInARunAndCanAskTheOfferNetwork)
         tap("WATCH");
         failToLoad(failures);
         EXPECT_EQ(alertTitle(), cancelled);
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
     }
     EXPECT_EQ(requests(), 4);
 
@@ -189,7 +190,7 @@ TEST_F(Adverts, AnAdvertRestoresEnduranceAndRewardsNothingElse)
     tap("WATCH");
     failToLoad(3);
     EXPECT_EQ(alertTitle(), cancelled);
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
 
     tap("WATCH");
     watch();

@@ -2,6 +2,9 @@
 #include "com/views/modules/arena/ArenaRewardsLayout.h"
 #include "com/views/modules/arena/BountyLayout.h"
 #include "com/views/modules/arena/ViewEnemyLayout.h"
+#include "com/views/modules/hud/AlertLayout.h"
+#include "com/views/modules/hud/Notices.h"
+#include "com/views/modules/store/RewardsChestLayout.h"
 #include "support/GameTest.h"
 #include "support/Replies.h"
 
@@ -105,8 +108,8 @@ TEST_F(Profile, AnAttackOpensTheArenaOrFightsInTheOneThatIsOpen)
     tap("ATTACK");
     ASSERT_EQ(screenName(), "ArenaDuelsView");
     const EventDispatcher *arena = shell().activeScreen();
-    shell().hideRewards();
-    shell().hideLevelUp();
+    overlay<RewardsChestLayout>().close();
+    overlay<LevelUpLayout>().close();
     show(model().primus);
     tap("ATTACK");
     EXPECT_EQ(shell().activeScreen(), arena);
@@ -157,14 +160,14 @@ TEST_F(Profile, AnAttackThatALoadHoldsUpStartsWhenItEndsOrNotAtAll)
                 ElementsAre(ElementsAre(player, "Crixus", testing::_)));
 
     // A load that fails ends in its alert, and the duel is forgotten.
-    shell().hideRewards();
-    shell().hideLevelUp();
+    overlay<RewardsChestLayout>().close();
+    overlay<LevelUpLayout>().close();
     net.replyOnce("ludusFind", serverError());
     net.replyOnce("ludusGet_2", serverError());
     attackAfter("DEMOTE");
     settle();
     EXPECT_NE(alertTitle(), "");
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     open<ArenaDuelsView>();
     EXPECT_THAT(net.sent("combatArenaDuelsForge"), SizeIs(1));
 }
@@ -176,7 +179,7 @@ TEST_F(Profile, ARefusedPostKeepsItsText)
     net.replyOnce("addTribunePost", failure());
     tap("POST");
     EXPECT_NE(alertTitle(), "");
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     tap("POST");
     EXPECT_THAT(net.sent("addTribunePost").value(1), ElementsAre("Tyr", player, "chat", "Ave"));
     EXPECT_EQ(profile().commentField.text, "");
@@ -214,7 +217,7 @@ TEST_F(Profile, AnOfficerActionReopensTheProfileUnlessItIsRefused)
     EXPECT_NE(alertTitle(), "");
     EXPECT_FALSE(model().reloadLudus);
 
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     tap("PROMOTE");
     EXPECT_TRUE(profile().bttnDemote.visible);
     tap("Close");
@@ -236,7 +239,7 @@ TEST_F(Profile, AnOrderThatTheServerRefusesLeavesThePlayerWhereTheyWere)
 
     tap("OUST");
     EXPECT_NE(alertTitle(), "");
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     EXPECT_EQ(screenName(), "TaskView");
     EXPECT_TRUE(profile().visible);
     EXPECT_FALSE(model().reloadLudus);

@@ -19,7 +19,7 @@ protected:
         startAs(5, {}, "Mercatores");
         model().avatar = look;
         model().chkAvatar();
-        shell().showAvatar();
+        shell().showCustomize("avatar");
         return overlay<AvatarLayout>();
     }
 
@@ -63,7 +63,7 @@ TEST_F(AvatarLayoutTest, WithNoStoredLookItSavesWhatThePreviewShows)
     const QImage ofTheClass = drawn(*editor.uic.clip());
     editor.nextChoice();
     editor.closeMe();
-    shell().showAvatar();
+    shell().showCustomize("avatar");
     EXPECT_EQ(drawn(*editor.uic.clip()), ofTheClass);
 
     editor.doneBttn.tap();
@@ -155,7 +155,7 @@ TEST_F(AvatarLayoutTest, StrengthsThatThePlayerLeavesAloneGoOutAsTheyCameIn)
         editor.doneBttn.tap();
         settle();
         EXPECT_EQ(savedLook(), look) << "visit " << visit;
-        shell().showAvatar();
+        shell().showCustomize("avatar");
     }
     editor.nextArea();
     EXPECT_EQ(CharData::hairTintMultiplier, 0.7);

@@ -1,3 +1,4 @@
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/ludus/LudusBuildingViewLayout.h"
 #include "com/views/modules/ludus/MaterialViewLayout.h"
 #include "support/LudusFixture.h"
@@ -80,7 +81,7 @@ TEST_F(Building, RisesOnceADonationCoversItsNeeds)
         {{"UPDATED", amf::Value::object({{"status", "FAILED"}, {"reason", "SHORTONMATS"}})}});
     tap("BUILD");
     EXPECT_EQ(alertTitle(), "More Materials Needed...");
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     tap("BUILD");
 
     EXPECT_FALSE(building().visible);

@@ -1,3 +1,4 @@
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/ludus/LudusBuildingViewLayout.h"
 #include "com/views/modules/ludus/LudusResultsLayout.h"
 #include "com/views/modules/ludus/LudusResultsPlayerLayout.h"
@@ -38,13 +39,13 @@ TEST_F(Finder, JoinsAsksOrSaysWhyNot)
         row(ludus).bttnJoin.tap();
         settle();
         EXPECT_EQ(alertTitle(), alert) << ludus;
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
     }
     net.replyOnce("ludusJoin", {{"status", "FAILED"}, {"reason", "ALREADYJOINED"}});
     row(wolves).bttnJoin.tap();
     settle();
     EXPECT_EQ(alertTitle(), "Somethin Odd...");
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
 
     row(wolves).bttnJoin.tap();
     settle();
@@ -61,7 +62,7 @@ TEST_F(Finder, AnAnswerThatCameMeanwhileShowsTheLudusThatTookThePlayerIn)
     open<LudusView>();
     row(sun).bttnJoin.tap();
     settle();
-    shell().hideAlert();
+    overlay<AlertLayout>().close();
     server.editWorld([&](server::World &world) { world.ludi.edit(sun).members.append(player); });
     server.edit(player, [&](server::Gladiator &g) { g.ludus = sun; });
 

@@ -1,5 +1,6 @@
 #include "com/views/TribuneView.h"
 #include "com/views/modules/arena/ViewEnemyLayout.h"
+#include "com/views/modules/hud/AlertLayout.h"
 #include "support/LudusFixture.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(Board, ARefusedAnswerCanBeGivenAgain)
         net.replyOnce("ludusProcessRequest", {{"status", "FAILED"}, {"reason", reason}});
         tap("ACCEPT");
         EXPECT_EQ(alertTitle(), alert);
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
     }
     net.rewriteOnce("ludusProcessRequest",
                     [](const CallResult &reply) { return reply.with("desc", "<b>No</b>"); });

@@ -1,4 +1,5 @@
 #include "com/views/modules/arena/ViewEnemyLayout.h"
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/social/ChatLayout.h"
 #include "com/views/modules/social/ChatViewLayout.h"
 #include "shell/ZEVA.h"
@@ -65,7 +66,7 @@ TEST_F(Chat, PollsForNewerLinesOnlyWhileOpen)
                 ElementsAre(QStringList{"0"}, QStringList{lastSeen}, QStringList{lastSeen}));
     EXPECT_EQ(lines().size(), before + 1);
     EXPECT_EQ(lines()[0]->desc, "Ave");
-    chat().closeMe();
+    chat().close();
     pass(20s);
     EXPECT_EQ(listings(), 4);
 }
@@ -106,7 +107,7 @@ TEST_F(Chat, ARefusedLineIsKeptAndThePollGoesOn)
         const qsizetype before = listings();
         pass(4s);
         EXPECT_EQ(listings(), before + 1);
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
     }
 }
 

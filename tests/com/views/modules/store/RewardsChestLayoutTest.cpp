@@ -1,5 +1,6 @@
 #include "com/views/modules/store/RewardsChestLayout.h"
 
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/store/SackLayout2.h"
 #include "support/GameTest.h"
 
@@ -103,7 +104,7 @@ TEST_F(Satchels, AnOpeningWithNothingToOpenClosesAndOneWithLessCanBeClosed)
         offer();
         EXPECT_FALSE(picker().visible);
         EXPECT_EQ(store.values["rewardspause"], "0");
-        shell().hideAlert();
+        overlay<AlertLayout>().close();
     }
     EXPECT_THAT(net.sent("forgeRewardsUpdate"), IsEmpty()) << "nothing was taken";
 
