@@ -109,6 +109,8 @@ TEST_F(Kit, WhatIsMadeLaterStaysOutOfSightUntilItIsWhole)
     QQmlEngine engine;
     QQmlIncubationController incubation;
     engine.setIncubationController(&incubation);
+    // Made before the screen, as the screen's end changes the loader's children once more.
+    std::atomic<bool> goOn = true;
     QQmlComponent layout(&engine);
     layout.setData(R"(
         import QtQuick
@@ -133,7 +135,6 @@ TEST_F(Kit, WhatIsMadeLaterStaysOutOfSightUntilItIsWhole)
     QQuickItem &later = *screen->childItems().value(0);
 
     // Stops as soon as the dialog is put in its place, before its bindings have been evaluated.
-    std::atomic<bool> goOn = true;
     QObject::connect(&later, &QQuickItem::childrenChanged, [&goOn] { goOn = false; });
     incubation.incubateWhile(&goOn);
     ASSERT_EQ(later.childItems().size(), 1);
