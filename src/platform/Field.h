@@ -26,6 +26,42 @@ public:
     Field &operator-=(const T &amount) { return *this = this->value() - amount; }
 };
 
+/// An observable member that only its owner assigns: others read and observe it, and QML binds to
+/// it but cannot write it.
+template <class T, class Owner>
+class OwnedField : private QProperty<T>
+{
+    friend Owner;
+
+public:
+    using parameter_type = typename QProperty<T>::parameter_type;
+
+    explicit OwnedField(T value)
+        : QProperty<T>(std::move(value))
+    {
+    }
+    OwnedField(const OwnedField &) = delete;
+
+    using QProperty<T>::value;
+    using QProperty<T>::addNotifier;
+    using QProperty<T>::onValueChanged;
+    using QProperty<T>::subscribe;
+    operator parameter_type() const { return this->value(); }
+    parameter_type operator*() const { return this->value(); }
+    const T *operator->() const { return &this->value(); }
+
+private:
+    OwnedField &operator=(const T &value)
+    {
+        this->setValue(value);
+        return *this;
+    }
+    OwnedField &operator=(const OwnedField &other) { return *this = other.value(); }
+    OwnedField &operator+=(const T &amount) { return *this = this->value() + amount; }
+    OwnedField &operator-=(const T &amount) { return *this = this->value() - amount; }
+    QBindable<T> bindable() { return static_cast<QProperty<T> *>(this); }
+};
+
 // clang-format off
 
 /// Declares a Field and its property, with an optional first value: FIELD(double, rank, 1).
@@ -35,6 +71,16 @@ public:
     Type name##Value() const { return name.value(); }                                              \
     void name##Assign(Type const &value) { name = value; }                                         \
     QBindable<Type> name##Bindable() { return static_cast<QProperty<Type> *>(&name); }
+
+/// Declares an OwnedField of `Owner` and its read-only property: OWNED_FIELD(Model, double, rank, 1).
+/// It leaves the declarations that follow it public.
+#define OWNED_FIELD(Owner, Type, name, ...)                                                        \
+    Q_PROPERTY(Type name READ name##Value BINDABLE name##Bindable)                                 \
+    OwnedField<Type, Owner> name{std::type_identity_t<Type>{__VA_ARGS__}};                         \
+    Type name##Value() const { return name.value(); }                                              \
+private:                                                                                           \
+    QBindable<Type> name##Bindable() { return name.bindable(); }                                   \
+public:
 
 /// Declares a member object that is this object's child and that its layout can reach. Further
 /// arguments follow the parent into its constructor: CHILD(DynamicSQ, bttnShow, "CLOSE").

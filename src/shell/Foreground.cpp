@@ -77,7 +77,7 @@ void Foreground::returnHome()
     // A garbled record can empty the name, and the Welcome screen would then erase the stored one.
     if (const QString stored = m.getGameData("zevacharacter");
         m.gladiatorName->isEmpty() && stored != u"0" && stored != platform().config.resetMarker)
-        m.gladiatorName = stored;
+        m.setGladiatorName(stored);
 
     if (m.gladiatorName->isEmpty()) {
         m_app.goTo(ScreenId::WelcomeView);

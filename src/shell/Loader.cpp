@@ -32,7 +32,7 @@ void Loader::loadGladiator()
     newGame = false;
     m_app.vn.visible = false;
     m_app.showBars(false);
-    m.gladiatorName = normalisedName(m.gladiatorName);
+    m.setGladiatorName(normalisedName(m.gladiatorName));
 
     CN.once(this, &Loader::onNodeLoadGladiator);
     CN.sendCall(remote::getGladiator, m.gladiatorName, m.myPlayerID, platform().clock->seconds());
@@ -53,13 +53,11 @@ void Loader::onNodeLoadGladiator(const CallResult &reply)
 
     m.cacheBlocks(reply);
     if (const CallResult ludus = reply["LUDUS"].row(0); ludus.present()) {
-        m.updateLudus(ludus);
-        m.dailyMsg = ludus["dailyMsg"].text();
+        m.loadLudus(ludus);
         if (reply["DAILYMSG"].text() == u"0" && !m.dailyMsg->isEmpty() && *m.dailyMsg != u" ")
             m_app.showDaily();
     }
-    if (const double season = reply["ARENASEASON"]["SEASON"].number(); season < 0 || season > 0)
-        m.arenaSeason = reply["ARENASEASON"];
+    m.takeArenaSeason(reply["ARENASEASON"]);
     readTimers(reply["TIMER"]);
     m.updateGladiator(reply["GLADIATOR"]);
 
@@ -77,11 +75,7 @@ void Loader::onNodeLoadGladiator(const CallResult &reply)
 
 void Loader::readTimers(const CallResult &timers)
 {
-    m.remainingEnduranceTime = timers["endurance"].number();
-    m.remainingVigorTime = timers["vigor"].number();
-    m.remainingWillpowerTime = timers["willpower"].number();
-    m.remainingIncomeTime = timers["income"].number();
-    m.remainingPitTime = timers["pits"].number();
+    m.takeTimers(timers);
     m_app.log("***** Remaining Endurance Timer: " + timers["endurance"].text() + " *****");
 }
 
@@ -153,10 +147,8 @@ void Loader::updateAllStats()
 void Loader::onAllStatUpdate(const CallResult &reply)
 {
     m.updateGladiator(reply["GLADIATOR"], true);
-    if (reply["ARENA"].present()) {
-        m.arenaObj = reply["ARENA"];
-        m.updateArena = false;
-    }
+    if (reply["ARENA"].present())
+        m.cache(Model::Block::Arena, reply["ARENA"]);
 }
 
 void Loader::levelUp()

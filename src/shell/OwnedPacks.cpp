@@ -14,11 +14,11 @@ void OwnedPacks::start()
     connect(billing, &AndroidBilling::serviceReady, this, [this, loadInventory] {
         shell().log("ANDROID BILLING STARTED - LOADING PLAYER INVENTORY (if any)");
         loadInventory();
-        m.IABReady = true;
+        m.setIABReady(true);
     });
     connect(billing, &AndroidBilling::serviceNotSupported, this, [this] {
         shell().log("ANDROID BILLING FAILED");
-        m.IABReady = false;
+        m.setIABReady(false);
     });
     connect(billing, &AndroidBilling::inventoryLoaded, this, &OwnedPacks::onInventoryLoaded);
     connect(billing, &AndroidBilling::inventoryFailed, this,
@@ -37,7 +37,7 @@ void OwnedPacks::start()
 void OwnedPacks::onInventoryLoaded(const QList<Purchase> &owned)
 {
     shell().log(">>>>> ANDROID INVENTORY FOUND");
-    m.myPurchases = owned;
+    m.setMyPurchases(owned);
     updateInventoryMessage();
 
     shell().log(">>>>> ANDROID INVENTORY - CHECKING IF ANY PURCHASES MADE");
@@ -56,12 +56,12 @@ void OwnedPacks::onInventoryLoaded(const QList<Purchase> &owned)
 
 void OwnedPacks::updateInventoryMessage()
 {
-    if (!m.myPurchases) {
+    if (!m.myPurchases()) {
         shell().log(">>>>> ANDROID Inventory: (not loaded)");
         return;
     }
     QStringList ids;
-    for (const Purchase &purchase : *m.myPurchases) {
+    for (const Purchase &purchase : *m.myPurchases()) {
         shell().log(">>>>> ANDROID YOU OWN ITEM: " + purchase.productId);
         ids.append(purchase.productId);
     }

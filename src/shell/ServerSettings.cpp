@@ -8,24 +8,7 @@
 
 namespace {
 
-constexpr int offensiveStyles = 6;
-constexpr int defensiveStyles = 7;
 constexpr int startsBetweenSales = 3;
-const QString builtInConscriptTable = "10000:10,8000:20,6000:40,4000:80,2000:100";
-
-StyleTables styleTables(const CallResult &locale, const QString &kind, int styles)
-{
-    StyleTables tables;
-    for (int level = 0; level <= highestLudusLevel; ++level) {
-        const QString suffix = level > 0 ? '_' + QString::number(level) : QString();
-        for (int style = 1; style <= styles; ++style) {
-            tables[level].append(
-                {locale[kind + "_style_title_" + QString::number(style)].text(),
-                 locale[kind + "_style_desc_" + QString::number(style) + suffix].text()});
-        }
-    }
-    return tables;
-}
 
 bool isAppleDevice()
 {
@@ -49,42 +32,14 @@ ServerSettings::ServerSettings(ZEVA &app)
 
 void ServerSettings::apply(const CallResult &reply)
 {
-    if (reply["LOCALE"].present()) {
-        m.locale = reply["LOCALE"];
-        checkLudusLocales();
-    }
+    if (reply["LOCALE"].present())
+        m.takeLocale(reply["LOCALE"]);
 
-    // An empty value means that the server gives none.
     const CallResult settings = reply.row(0);
-    const auto take = [&settings]<class T>(const char *key, Field<T> &field) {
-        const CallResult value = settings[key];
-        if (value.text().isEmpty())
-            return;
-        if constexpr (std::is_same_v<T, double>)
-            field = value.number();
-        else if constexpr (std::is_same_v<T, bool>)
-            field = value.text() != u"0";
-        else
-            field = value.text();
-    };
-    take("allow_facebook", m.use_fb);
-    take("allow_extra_video", m.allowExtraVideo);
-    take("rdcst", m.rdcst);
-    take("exchange_cost", m.exchngcst);
-    take("ludus_cost", m.ludusCreationCost);
-    take("bounty_cost", m.bountyCost);
-    take("interstitial_ios_id", m.interstitialiOSID);
-    take("interstitial_android_id", m.interstitialAndroidID);
-    take("ad_version", m.adVersion);
-    m.conscript_data = splitList(settings["conscript"].present() ? settings["conscript"].text()
-                                                                 : builtInConscriptTable);
-    if (settings["season_data"].present())
-        m.seasonData = settings["season_data"].list(':');
+    m.takeSettings(settings);
     m_app.log("GET ZEVA DATA: called");
 
     connectOfferNetwork(settings["offer_tokens"].text());
-    if (settings["use_offerwall"].text() == u"1")
-        m.showOfferwall = true;
     countSale(settings);
 }
 
@@ -98,19 +53,13 @@ void ServerSettings::followUp(const CallResult &settings)
         m_app.soundOn();
     else
         m_app.soundOff();
-    m.allowNotifications = m.getGameData("zevanotifications") != u"0";
+    m.setAllowNotifications(m.getGameData("zevanotifications") != u"0");
 
     guarded([this] { reportDevice(); });
     checkRequiredVersion(settings);
     guarded([this] { setUpFacebook(); });
-    if (m.arenaSeason["SEASON"].number() > toNumber(m.getGameData("zeva_season_rewards")))
-        m_app.showArenaRewards(m.arenaSeason);
-}
-
-void ServerSettings::checkLudusLocales()
-{
-    m.offensiveStyleArr = styleTables(m.locale, "off", offensiveStyles);
-    m.defensiveStyleArr = styleTables(m.locale, "def", defensiveStyles);
+    if (m.arenaSeason()["SEASON"].number() > toNumber(m.getGameData("zeva_season_rewards")))
+        m_app.showArenaRewards(m.arenaSeason());
 }
 
 void ServerSettings::connectOfferNetwork(const QString &offerTokens)
@@ -124,16 +73,15 @@ void ServerSettings::connectOfferNetwork(const QString &offerTokens)
 
     const bool isApple = isAppleDevice();
     m_app.log(isApple ? "OFFER NETWORK FOR APPLE" : "OFFER NETWORK FOR ANDROID");
-    m.offertokens = true;
-    m.showOfferwall = m.showOfferwall || !isApple;
+    m.useOfferTokens(isApple);
     guarded([&] {
         const Config &config = platform().config;
         platform().offerNetwork->connectWithKey(isApple ? config.offerNetworkIosKey
                                                         : config.offerNetworkAndroidKey);
         m_app.setUser();
-        m.use_fb = m.use_fb || !isApple;
+        m.offerNetworkConnected(isApple);
     });
-    m.offerwallFound = m.getGameData("offerseen") == u"1";
+    m.setOfferwallFound(m.getGameData("offerseen") == u"1");
 }
 
 void ServerSettings::countSale(const CallResult &settings)
@@ -164,13 +112,13 @@ void ServerSettings::checkRatingPrompt()
          .daysBeforeReminder = 1});
     connect(platform().runtime.get(), &Runtime::invoked, this,
             [prompt] { guarded([prompt] { prompt->applicationLaunched(); }); });
-    m.ratingPromptActive = true;
+    m.setRatingPromptActive(true);
 }
 
 void ServerSettings::reportDevice()
 {
     const DeviceDetails device = platform().notifications->deviceDetails();
-    m.deviceType = device.manufacturer;
+    m.setDeviceType(device.manufacturer);
     const QString report =
         QStringList{device.os, device.manufacturer, device.model, device.name}.join(':')
         + (device.jailbroken ? " (YES) " : " (NO) ") + ZEVA::appVersion;
@@ -183,7 +131,7 @@ void ServerSettings::checkRequiredVersion(const CallResult &settings)
     const CallResult required = settings["required_app_version"];
     if (!(required.number() > 0) || !isNewerThanApp(required.text()))
         return;
-    m.updateURL = settings[isAppleDevice() ? "ios_update_url" : "android_update_url"].text();
+    m.setUpdateURL(settings[isAppleDevice() ? "ios_update_url" : "android_update_url"].text());
     m_app.showAlert("The Arena Has Been Upgraded",
                     "You will need to update your version of ZEVA as the Arena has been updated!",
                     m.updateURL);

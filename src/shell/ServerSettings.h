@@ -19,7 +19,6 @@ public:
     void followUp(const CallResult &settings);
 
 private:
-    void checkLudusLocales();
     void connectOfferNetwork(const QString &offerTokens);
     void countSale(const CallResult &settings);
     void checkRatingPrompt();

@@ -153,7 +153,7 @@ void ZEVA::hide(Overlay &overlay)
         m_loader.openPendingScreen();
     } else if (&overlay == &m_overlays->viewenemy) {
         if (m.reloadLudus) {
-            m.reloadLudus = false;
+            m.setReloadLudus(false);
             goTo(ScreenId::LudusView);
         }
     } else if (&overlay == &m_overlays->updates) {

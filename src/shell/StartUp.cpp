@@ -50,13 +50,13 @@ void StartUp::loadPlayerData()
                 m_app.log("GAME CENTER DATA RETURNED");
                 for (const GameCenter::Player &player : players) {
                     m_app.log("GAME CENTER PLAYER: " + player.alias + " / " + player.id);
-                    m.myPlayerID = player.id;
+                    m.setMyPlayerID(player.id);
                 }
                 onLoad();
             });
     const auto onFailure = [this] {
         m_app.log("GAME CENTER DATA ERROR");
-        m.myPlayerID = "";
+        m.setMyPlayerID("");
         onLoad();
     };
     connect(centre, &GameCenter::playersFailed, this, onFailure);
@@ -108,7 +108,7 @@ void StartUp::startInterstitials()
     m_app.log("INTERSTITIAL SUPPORTED");
     network.init(m.interstitialAndroidID, m.interstitialiOSID);
     AdvertFlow::useTestDeviceForTestAccount();
-    m.interstitialInitiated = true;
+    m.setInterstitialInitiated(true);
 }
 
 void StartUp::startAltInterstitials()
@@ -121,5 +121,5 @@ void StartUp::startAltInterstitials()
         network.start(config.altInterstitialIosId, config.altInterstitialIosSignature);
     else
         return;
-    m.altInterstitialInitiated = true;
+    m.setAltInterstitialInitiated(true);
 }

@@ -53,7 +53,7 @@ void ZEVA::goTo(ScreenId screen, bool skipLevelGates)
     // The player has gone elsewhere than to the duel that was waiting.
     if (screen != ScreenId::ArenaDuelsView)
         m_pendingDuel.clear();
-    m.currentScreen = QString("[class %1]").arg(entry.type->className());
+    m.enterScreen(entry.type->className());
     navbar.follow(screen);
     // The new screen makes its first calls as it is pushed, and those keep the overlay up.
     deactivateLoading();
@@ -64,11 +64,11 @@ void ZEVA::goToDuel(const QString &defender)
 {
     m_pendingDuel.clear();
     const bool mayWait = m_overlays->loading.visible && !m_overlays->alert.visible;
-    m.tribuneDefender = defender;
+    m.setTribuneDefender(defender);
     goTo(ScreenId::ArenaDuelsView, true);
     // The Arena takes its defender as it opens, so one that is left was refused.
     if (!m.tribuneDefender->isEmpty()) {
-        m.tribuneDefender = "";
+        m.setTribuneDefender("");
         if (mayWait)
             m_pendingDuel = defender;
     }
@@ -104,10 +104,7 @@ void ZEVA::activateLoading()
 
 void ZEVA::deactivateLoading()
 {
-    if (m.initialLoad) {
-        m.firstLoad = false;
-        m.initialLoad = false;
-    }
+    m.endInitialLoad();
     m_overlays->loading.stopTimer();
     stack.hide(m_overlays->loading);
     if (!m_pendingDuel.isEmpty())
@@ -128,7 +125,7 @@ void ZEVA::setChatBubble(const QString &player, const QString &text)
 
 void ZEVA::updateLogo(const QString &crest)
 {
-    m.ludusLogo = crest;
+    m.setLudusLogo(crest);
     statusbar.updateLogo();
 }
 

@@ -51,27 +51,28 @@ private:
         {"satchels", [] { shell().showRewards({}, "theatre"); }},
         {"stale",
          [] {
-             model().updateFaqs = model().updateTasks = model().updateArena =
-                 model().updateArsenal = true;
+             for (const auto block : {Model::Block::Faqs, Model::Block::Tasks, Model::Block::Arena,
+                                      Model::Block::Arsenal})
+                 ModelStage::markStale(block);
          }},
         {"scroll",
          [this] {
              while (finger().scroll(2000))
                  settle();
          }},
-        {"tutorial", [] { model().tutorialOverride = "arena"; }},
+        {"tutorial", [] { model().setTutorialOverride("arena"); }},
         {"find",
          [this] {
              arrange([](server::Gladiator &gladiator) {
                  gladiator.lastFind = {.card = 1, .copies = 1};
              });
-             shell().showUA(model().armoryObj.row(0));
+             shell().showUA(model().armoryObj().row(0));
          }},
         {"sellBack", [this] { overlay<UALayout>().sellMe(); }},
         {"exchange", [this] { overlay<UALayout>().exchangeMe(); }},
         {"named",
          [this] {
-             model().holdNameForRebirth = player;
+             ModelStage::set(&Model::holdNameForRebirth, player);
              open("NameSelectionView");
          }},
         {"editor",

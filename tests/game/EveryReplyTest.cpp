@@ -91,7 +91,8 @@ public:
             for (const server::Ludus *ludus : m_before->ludi.all())
                 now.ludi.put(*ludus);
         });
-        model().gladiatorName = store.values["zevacharacter"] = player;
+        store.values["zevacharacter"] = player;
+        model().setGladiatorName(player);
         pass(6s);
         uncover();
         app().loadGladiator();

@@ -167,7 +167,7 @@ TEST_P(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
             continue;
         for (const bool spoils : {true, chance(0.3)}) {
             hostile = spoils;
-            model().gladiatorName = player;
+            model().setGladiatorName(player);
             replenish();
             overlay<AlertLayout>().close();
             app().loadGladiator();

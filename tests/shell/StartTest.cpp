@@ -115,9 +115,9 @@ TEST_F(Start, AReturningPlayerGetsTheCapitalOnceTheTaskTutorialIsSeen)
     start();
     EXPECT_EQ(net.sent(load).first()[0], player);
     EXPECT_EQ(screenName(), "TaskView");
-    EXPECT_EQ(model().offensiveStyleArr[10].size(), 6);
-    EXPECT_NE(model().defensiveStyleArr[5][2].description,
-              model().defensiveStyleArr[0][2].description);
+    EXPECT_EQ(model().offensiveStyleArr()[10].size(), 6);
+    EXPECT_NE(model().defensiveStyleArr()[5][2].description,
+              model().defensiveStyleArr()[0][2].description);
 
     app().overlays().tuts.closeMe();
     reload();

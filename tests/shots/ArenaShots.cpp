@@ -51,7 +51,7 @@ TEST_F(ArenaShots, Profiles)
     settle();
     shoot("ViewEnemyLayout_unknown");
     overlay<ViewEnemyLayout>().close();
-    shell().showArenaRewards(model().arenaSeason);
+    shell().showArenaRewards(model().arenaSeason());
     shoot("ArenaRewardsLayout");
 }
 

@@ -57,9 +57,9 @@ TEST_F(CrowdedShots, Arena)
 
 TEST_F(CrowdedShots, GearAndLudus)
 {
-    const CallResult card =
-        model().armoryObj.rows().last().with("name", "Ceremonial Warhammer of the Thrice-Crowned");
-    model().armoryObj = Value::array({card.value()});
+    const CallResult card = model().armoryObj().rows().last().with(
+        "name", "Ceremonial Warhammer of the Thrice-Crowned");
+    model().cache(Model::Block::Armory, Value::array({card.value()}));
     open("ArmoryCardView");
     shoot("ArmoryCardView_crowded");
     tap(card["name"].text());

@@ -122,7 +122,7 @@ TEST_F(LudusShots, OfficerProfile)
                                   .with("upd_win", "9876543")
                                   .with("upd_kills", "1234567");
     net.replyOnce("getGladiatorData_forge2", record);
-    model().marksList = name;
+    ModelStage::set(&Model::marksList, name);
     shell().showEnemy(name);
     settle();
     shoot("ViewEnemyLayout_officer");

@@ -65,8 +65,8 @@ TEST_F(ShellShots, LongNamesAndLargeNumbers)
     app().updateLogo("fabric-red|stag");
     app().setChatBubble("Wwwwwwwwwwwwwwwwwwww",
                         QString("Are you not yet weary of losing? ").repeated(4));
-    model().unreadTribunePosts = 12'345;
-    model().theatreShows = 150;
+    ModelStage::set(&Model::unreadTribunePosts, 12'345);
+    ModelStage::set(&Model::theatreShows, 150);
     pass(2s);
     shoot("StatusBar_crowded");
 }
@@ -81,7 +81,8 @@ TEST_F(ShellShots, Greetings)
     tap("CLOSE");
     shoot("DailyResultsLayout");
     tap("COLLECT");
-    model().dailyMsg = "Bring wood and stone, brothers: the gym needs a roof before the rains.";
+    ModelStage::set(&Model::dailyMsg,
+                    "Bring wood and stone, brothers: the gym needs a roof before the rains.");
     app().updateLogo("fabric-red|stag");
     app().showDaily();
     shoot("DailyMsgLayout");

@@ -74,7 +74,7 @@ TEST_F(StoreShots, TheatreCoffersAndSale)
 {
     open("TheatreView");
     shoot("TheatreView");
-    model().theatreShows = 0;
+    ModelStage::set(&Model::theatreShows, 0);
     shoot("TheatreView_resting");
     open("CoffersView");
     tap("plus");

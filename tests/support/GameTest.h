@@ -8,6 +8,7 @@
 #include "support/FakeNetwork.h"
 #include "support/FakePhone.h"
 #include "support/Finger.h"
+#include "support/ModelStage.h"
 #include "support/Printers.h"
 
 class GameWindow;

@@ -22,7 +22,7 @@ struct BodyArea
 
     QString id;
     QString caption;
-    Field<QString> Model::*slot;
+    const ModelField<QString> Model::*slot;
     CharData::Property<QString> &part;
     CharData::Property<QString> &partRarity;
 };

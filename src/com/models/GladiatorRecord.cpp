@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::pair<const char *, Field<double> Model::*> numberFields[] = {
+constexpr std::pair<const char *, ModelField<double> Model::*> numberFields[] = {
     {"upd_tokens_exchanged", &Model::tokensExchanged},
     {"upd_duels_won", &Model::currentDuelsWon},
     {"upd_duels_lost", &Model::currentDuelsLost},
@@ -46,7 +46,7 @@ constexpr std::pair<const char *, Field<double> Model::*> numberFields[] = {
     {"upd_upkeep", &Model::currentUpkeep},
 };
 
-constexpr std::pair<const char *, Field<QString> Model::*> textFields[] = {
+constexpr std::pair<const char *, ModelField<QString> Model::*> textFields[] = {
     {"upd_name", &Model::gladiatorName},
     {"upd_ludus", &Model::ludus},
     {"upd_title", &Model::currentTitle},
@@ -134,7 +134,7 @@ void Model::readStockpile(const CallResult &record)
 {
     for (const QString &entry : record["upd_stockpile"].list()) {
         const QStringList parts = entry.split(':');
-        if (Field<double> *stock = gladiatorStock(parts.first()))
+        if (ModelField<double> *stock = stockField(parts.first(), false))
             *stock = toNumber(parts.value(1));
     }
 }
@@ -153,7 +153,7 @@ void Model::readFragments(const CallResult &record)
     map_fragments = record["upd_fragments"].list();
     for (const QString &entry : *map_fragments) {
         const QStringList parts = entry.split(':');
-        if (Field<QStringList> *map = mapOfColour(parts.first()))
+        if (ModelField<QStringList> *map = mapField(parts.first()))
             *map = parts;
     }
 }
@@ -164,7 +164,7 @@ void Model::readSkills(const CallResult &record)
     double spent = 0;
     for (const QString &entry : *currentSkillsSpent) {
         const QStringList parts = entry.split(':');
-        currentSkillsTree.insert(parts.first(), parts.value(1, "0"));
+        m_currentSkillsTree.insert(parts.first(), parts.value(1, "0"));
         spent += toNumber(parts.value(1));
     }
     currentSkillPoints = record["upd_skill_points"].number() - spent;
@@ -189,7 +189,7 @@ void Model::readLevel(const CallResult &record, bool checkLevel)
     nlTXP = reached.nextThreshold;
 
     if (checkLevel && reached.level > record["upd_level"].number()) {
-        updateArmory = updateFollowers = updateTasks = updateArsenal = updateArena = true;
+        m_updateArmory = m_updateFollowers = m_updateTasks = m_updateArsenal = m_updateArena = true;
         shell().levelUp();
     }
 }

@@ -22,7 +22,7 @@ void ArenaDuelsView::creationComplete()
 {
     // The defender is this visit's alone: no later visit fights him unasked.
     const QString defender = m.tribuneDefender;
-    m.tribuneDefender = "";
+    m.setTribuneDefender("");
     if (offerTutorial("arena", arenaTexts::arenaTutorial)) {
         m_duelAfterTutorial = defender;
         callSettings();
@@ -63,7 +63,7 @@ void ArenaDuelsView::initDuel(const QString &defender)
         CN.once(this, &ArenaDuelsView::onDuel);
         CN.sendCall(remote::combatArena, m.gladiatorName, defender, m.getHash(), false, false,
                     false);
-        m.tribuneDefender = "";
+        m.setTribuneDefender("");
     } else {
         shell().showCustomize("endurance");
         callSettings();

@@ -47,9 +47,9 @@ void ArenaView::request(const Call &call, void (ArenaView::*load)(const CallResu
 
 void ArenaView::callSettings()
 {
-    if (!m.updateArena) {
+    if (!m.updateArena()) {
         leaveTab();
-        loadArena(m.arenaObj);
+        loadArena(m.arenaObj());
     } else if (isInArenaTutorial()) {
         request(remote::setArenaTutorial.with(), &ArenaView::loadArena);
     } else {

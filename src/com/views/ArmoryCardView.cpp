@@ -20,13 +20,13 @@ void ArmoryCardView::creationComplete()
 void ArmoryCardView::callSettings()
 {
     shell().log("ARMORY: callSettings()");
-    m.updateArmory = false;
+    m.markCached(Model::Block::Armory);
     loadArmory();
 }
 
 void ArmoryCardView::loadArmory()
 {
-    armoryObj = recordsOf<ItemCardRecord>(m.armoryObj);
+    armoryObj = recordsOf<ItemCardRecord>(m.armoryObj());
     grid.fill(armoryObj);
     showTiles();
 }
@@ -65,7 +65,7 @@ void ArmoryCardView::viewCard(const QString &id)
 
 void ArmoryCardView::updateCard(const ItemChoice &choice)
 {
-    armoryObj = recordsOf<ItemCardRecord>(m.armoryObj);
+    armoryObj = recordsOf<ItemCardRecord>(m.armoryObj());
     const ItemCardRecord card(choice.item);
     if (CardTile *tile = grid.tile(card.id))
         tile->showProgress(card);

@@ -21,7 +21,7 @@ ArsenalCardView::ArsenalCardView(QObject *parent)
 
 void ArsenalCardView::callSettings()
 {
-    armoryObj = recordsOf<ItemCardRecord>(m.armoryObj);
+    armoryObj = recordsOf<ItemCardRecord>(m.armoryObj());
     QStringList itemAreas;
     for (const ItemCardRecord &card : std::as_const(armoryObj))
         itemAreas.append(card.area);

@@ -14,10 +14,10 @@ ArsenalView::ArsenalView(QObject *parent)
 
 void ArsenalView::callSettings()
 {
-    if (m.updateArsenal)
+    if (m.updateArsenal())
         getEq();
     else
-        onNode(m.arsenalObj);
+        onNode(m.arsenalObj());
 }
 
 void ArsenalView::getEq()

@@ -22,7 +22,7 @@ void CoffersView::creationComplete()
 }
 
 void CoffersView::offerTransfer(const QString &kind, TextField &field, DynamicSQ &button,
-                                const Field<double> &source)
+                                const ModelField<double> &source)
 {
     field.text = toText(source);
     button.enabled = source > 0;

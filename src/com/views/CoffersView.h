@@ -31,7 +31,7 @@ public:
 private:
     /// Has the button move the amount in the field out of `source`, and never more than is there.
     void offerTransfer(const QString &kind, TextField &field, DynamicSQ &button,
-                       const Field<double> &source);
+                       const ModelField<double> &source);
     void alterExchange(int step);
     void checkExchange();
     void updateCoffers(const QString &kind, double amount);

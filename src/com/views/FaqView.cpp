@@ -5,7 +5,7 @@
 
 void FaqView::creationComplete()
 {
-    if (!m.updateFaqs) {
+    if (!m.updateFaqs()) {
         loadFaqs();
         return;
     }
@@ -15,21 +15,20 @@ void FaqView::creationComplete()
 
 void FaqView::notiTggl()
 {
-    m.allowNotifications = !m.allowNotifications;
+    m.setAllowNotifications(!m.allowNotifications);
     m.saveGameData("zevanotifications", m.allowNotifications ? "1" : "0");
 }
 
 void FaqView::onNode(const CallResult &reply)
 {
-    m.faqsObj = reply;
-    m.updateFaqs = false;
+    m.cache(Model::Block::Faqs, reply);
     loadFaqs();
 }
 
 void FaqView::loadFaqs()
 {
     moduleLayout.clear();
-    for (const CallResult &row : m.faqsObj.rows()) {
+    for (const CallResult &row : m.faqsObj().rows()) {
         if (!row["desc"].text().isEmpty())
             moduleLayout.add<FaqLayout>(row);
     }

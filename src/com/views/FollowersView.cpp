@@ -38,14 +38,13 @@ void FollowersView::creationComplete()
 
 void FollowersView::callSettings()
 {
-    followersObj = m.followersObj;
+    followersObj = m.followersObj();
     loadFollowers();
 }
 
 void FollowersView::onNode(const CallResult &reply)
 {
-    m.followersObj = reply;
-    m.updateFollowers = false;
+    m.cache(Model::Block::Followers, reply);
     callSettings();
 }
 

@@ -23,7 +23,7 @@ void GladiatorView::creationComplete()
                   "so to make yourself stronger!");
     if (*m.goToBypass == u"skills") {
         shell().deactivateLoading();
-        m.goToBypass = "";
+        m.setGoToBypass("");
         showTab(statsView);
         bttnInfo.startSelected = false;
         bttnStats.startSelected = true;

@@ -20,7 +20,7 @@ HomeView::HomeView(QObject *parent)
 
 void HomeView::creationComplete()
 {
-    m.initialLoad = true;
+    m.startInitialLoad();
     shell().deactivateLoading();
 }
 

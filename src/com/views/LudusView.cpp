@@ -34,7 +34,7 @@ void LudusView::creationComplete()
     }
     findView.initFind();
     BannerButton &firstTab = m.newsPostHold ? tribuneBttn : ludusBttn;
-    m.newsPostHold = false;
+    m.setNewsPostHold(false);
     firstTab.tap();
 }
 

@@ -41,8 +41,8 @@ void NameSelectionView::onNode(const CallResult &reply)
         shell().showAlert("Name not accepted",
                           "It appears there is an issue in your selection. Try again...");
     } else {
-        m.gladiatorName = m_sentName;
-        m.holdNameForRebirth = "";
+        m.setGladiatorName(m_sentName);
+        m.forgetNameForRebirth();
         m.cacheBlocks(reply);
         m.updateGladiator(reply["GLADIATOR"]);
         m.saveGameData("zevacharacter", m_sentName);

@@ -34,7 +34,7 @@ void PitsView::loadFighters()
         "The Pits is where you can pay coin to enter into combat with a Pit Fighter to the death. "
         "Pit Fighters are more challenging opponents to defeat and the fight lasts until one of "
         "you fall. Slaying a Pit Fighter will reward you with Fame, Experience and Satchels.");
-    for (const CallResult &row : m.pitsObj.rows()) {
+    for (const CallResult &row : m.pitsObj().rows()) {
         if (const PitFighterRecord fighter(row); fighter.isListed)
             moduleLayout.add<PitFighterLayout>(fighter);
     }
@@ -52,8 +52,7 @@ void PitsView::onNodeFight(const CallResult &reply)
 {
     // Of the blocks that the reply may carry, only the pit fighters are taken.
     if (reply["PITS"].present()) {
-        m.pitsObj = reply["PITS"];
-        m.updatePits = false;
+        m.cache(Model::Block::Pits, reply["PITS"]);
     }
     const FightReport report(reply);
     if (reply["COMBAT"].present()) {
@@ -62,7 +61,7 @@ void PitsView::onNodeFight(const CallResult &reply)
         moduleLayout.add<DuelResultsLayout>(report);
     }
     // The status bar takes the time over with the record.
-    m.remainingPitTime = reply["TIMER"]["pits"].number();
+    m.startPitCountdown(reply["TIMER"]["pits"].number());
     m.updateGladiator(reply["GLADIATOR"], true);
     if (report.isVictory())
         shell().showRewards(arenaTexts::victoryReward);

@@ -35,13 +35,13 @@ void TaskView::creationComplete()
     offerTutorial("task", "In the every day life of a Gladiator, you just did not practice upon "
                           "the sands, but also you performed daily tasks for your Ludus. Not only "
                           "do tasks give you experience, they also sway your alignment.");
-    tasksObj = m.tasksObj;
+    tasksObj = m.tasksObj();
     refreshTasks();
 }
 
 void TaskView::refreshTasks()
 {
-    if (m.updateTasks)
+    if (m.updateTasks())
         callSettings();
     else
         loadTasks();
@@ -58,8 +58,8 @@ void TaskView::callSettings()
 void TaskView::onNode(const CallResult &reply)
 {
     shell().log("TASKS: Tasks Returned from Database");
-    tasksObj = m.tasksObj = reply;
-    m.updateTasks = false;
+    m.cache(Model::Block::Tasks, reply);
+    tasksObj = reply;
     loadTasks();
 }
 

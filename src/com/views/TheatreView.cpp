@@ -48,10 +48,10 @@ void TheatreView::callReward()
 void TheatreView::callOfferNetwork()
 {
     shell().log("ATTEMPTING TO LOAD OFFER NETWORK");
-    m.rewardPlayer = true;
+    m.setRewardPlayer(true);
     if (const auto error = offerAdapter.showTheatre()) {
         // Or the next offer wall to be closed would pay for a show that never ran.
-        m.rewardPlayer = false;
+        m.setRewardPlayer(false);
         shell().log("OFFER NETWORK ERROR: " + *error);
     }
 }

@@ -12,7 +12,7 @@ public:
 
     void creationComplete() override
     {
-        m.initialLoad = true;
+        m.startInitialLoad();
         shell().deactivateLoading();
     }
     Q_INVOKABLE void begin() { shell().goTo(ScreenId::ClassSelectionView); }

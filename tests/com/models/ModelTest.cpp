@@ -17,6 +17,19 @@ struct GameState : GameTest
     }
 };
 
+TEST(State, LayoutsBindToTheModelButCannotWriteIt)
+{
+    const QMetaObject &meta = Model::staticMetaObject;
+    int observable = 0;
+    for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        EXPECT_FALSE(property.isWritable()) << property.name();
+        observable += property.isBindable() ? 1 : 0;
+    }
+    EXPECT_EQ(observable, meta.propertyCount() - meta.propertyOffset());
+    EXPECT_GT(observable, 150);
+}
+
 TEST(Rules, TheLevelCurveCountsTheThresholdsReached)
 {
     const int cases[][4] = {{-5, 0, 22, 22}, {21, 0, 22, 22},  {22, 1, 33, 55},
@@ -88,7 +101,7 @@ TEST_F(GameState, OnlyACheckedLevelAboveTheRecordsIsConfirmed)
     net.holding = false;
     settle();
     EXPECT_EQ(alertTitle(), "The Gods Are Not Pleased...");
-    EXPECT_TRUE(model().updateTasks);
+    EXPECT_TRUE(model().updateTasks());
     EXPECT_FALSE(overlay<LevelUpLayout>().visible);
 }
 
@@ -107,7 +120,7 @@ TEST_F(GameState, OnlyARecordWithoutANameForgetsTheGladiator)
 TEST_F(GameState, TheOldGladiatorsRecordKeepsTheNameHeldForRebirth)
 {
     startAs(1);
-    model().holdNameForRebirth = player;
+    ModelStage::set(&Model::holdNameForRebirth, player);
     apply({});
     EXPECT_EQ(model().holdNameForRebirth, player);
     apply({{"upd_name", "Novus"}});

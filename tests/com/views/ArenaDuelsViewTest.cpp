@@ -90,18 +90,18 @@ TEST_F(Arena, ARefusedDuelChangesNothing)
 
 TEST_F(Arena, APendingDefenderIsFoughtOnTheVisitThatHeWasNamedForOrNever)
 {
-    model().tribuneDefender = "Tyr";
-    model().currentEndurance = 0;
+    model().setTribuneDefender("Tyr");
+    ModelStage::set(&Model::currentEndurance, 0);
     open<ArenaDuelsView>();
     EXPECT_EQ(overlay<AlertCustomLayout>().item, "endurance");
     EXPECT_THAT(ranks(), SizeIs(100));
     overlay<AlertCustomLayout>().close();
-    model().currentEndurance = 1;
+    ModelStage::set(&Model::currentEndurance, 1);
     open<ArenaDuelsView>();
     EXPECT_THAT(net.sent(duel), SizeIs(0));
 
     // The tutorial that greets the first visit holds the duel until it is closed.
-    model().tribuneDefender = "Tyr";
+    model().setTribuneDefender("Tyr");
     model().saveGameData("zeva_arena", "0");
     open<ArenaDuelsView>();
     EXPECT_THAT(net.sent(duel), SizeIs(0));
@@ -177,9 +177,9 @@ TEST_F(Arena, TheSeasonBarCountsDownToLocalMidnight)
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(clock.now().count());
     const QDate end = now.date().addDays(120);
     clock.start += Clock::Duration(now.msecsTo(end.startOfDay())) - (26h + 3min + 5s);
-    model().seasonData = end.toString("0:yyyy:M:d").split(':');
+    ModelStage::set(&Model::seasonData, end.toString("0:yyyy:M:d").split(':'));
     RewardsBarLayout bar(nullptr);
-    model().seasonData = {"0", "soon"};
+    ModelStage::set(&Model::seasonData, {"0", "soon"});
     RewardsBarLayout dateless(nullptr);
     const auto texts = [](const RewardsBarLayout &shown) {
         return QStringList{shown.daysText, shown.hoursText, shown.minsText, shown.secsText};
@@ -197,7 +197,7 @@ TEST_F(Arena, TheSeasonBarCountsDownToLocalMidnight)
 
 TEST_F(Arena, ASearchHandsItsRecordToTheProfile)
 {
-    model().useArenaSearch = true;
+    ModelStage::set(&Model::useArenaSearch, true);
     open<ArenaDuelsView>();
     fillIn("Gladiator's name", " ");
     tap("Search");

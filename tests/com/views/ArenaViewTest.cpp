@@ -77,17 +77,18 @@ struct TabbedArena : GameTest
 
 TEST_F(TabbedArena, ListsOnlyWorthyOpponentsUpToTheFirstEmptyEntry)
 {
-    model().arenaObj =
+    ModelStage::setBlock(
+        Model::Block::Arena,
         amf::Value::array({opponent("MAXIMUS", "100"), opponent("Spent", "10"),
                            opponent("Fit", "11"), opponent("", "100"), opponent("Tyr", "100", "2"),
-                           amf::Value::array({}), opponent("Late", "100")});
+                           amf::Value::array({}), opponent("Late", "100")}));
     choose(view().bttnArena);
     ASSERT_THAT(rows<ArenaLayout>(), SizeIs(1));
     EXPECT_EQ(rows<ArenaLayout>()[0]->myName, "Fit");
     EXPECT_EQ(rows<ArenaLayout>()[0]->nameColor, QColor(0xC20000));
     EXPECT_THAT(net.sent("setArena"), SizeIs(0));
 
-    model().updateArena = true;
+    ModelStage::markStale(Model::Block::Arena);
     choose(view().bttnArena);
     EXPECT_THAT(net.sent("setArena"), ElementsAre(ElementsAre("20", "")));
     EXPECT_GT(rows<ArenaLayout>().size(), 1);
@@ -107,7 +108,7 @@ TEST_F(TabbedArena, ATitleIsLeftOutOnlyWhenBlankAndTheTutorShowsNoCrest)
     amf::Value::List entries;
     for (const char *title : {"", " ", "null", "the Bold"})
         entries.push_back(amf::Value::array({record("9", title)}));
-    model().arenaObj = amf::Value::array(entries);
+    model().cache(Model::Block::Arena, amf::Value::array(entries));
     choose(view().bttnArena);
     QStringList names;
     for (const ArenaLayout *row : rows<ArenaLayout>())
@@ -115,8 +116,8 @@ TEST_F(TabbedArena, ATitleIsLeftOutOnlyWhenBlankAndTheTutorShowsNoCrest)
     EXPECT_THAT(names, ElementsAre("Tyr", "Tyr", "Tyr, null", "Tyr, the Bold"));
     EXPECT_EQ(rows<ArenaLayout>()[0]->ludusLogo, "woodpanel|fist");
 
-    model().tutorialOverride = "arena";
-    model().arenaObj = amf::Value::array({record("2", "")});
+    model().setTutorialOverride("arena");
+    model().cache(Model::Block::Arena, amf::Value::array({record("2", "")}));
     choose(view().bttnArena);
     ASSERT_THAT(rows<ArenaLayout>(), SizeIs(1));
     EXPECT_EQ(rows<ArenaLayout>()[0]->ludus, "Wolves");
@@ -137,13 +138,12 @@ TEST_F(TabbedArena, AFightNeedsVigorAndEitherEnduranceOrAnUnyieldingWill)
           Case{99, 0, 4, "0", "2", "sent"}, Case{99, 0, 3, "0", "2", "tired"}}) {
         overlay<AlertLayout>().close();
         shell().deactivateLoading();
-        model().currentMaxVigor = 100;
-        model().currentVigor = given.vigor;
-        model().currentEndurance = given.endurance;
-        model().currentWillpower = given.willpower;
-        model().currentSkillsTree = {{"sk_focus", given.focus},
-                                     {"sk_unyielding", given.unyielding}};
-        model().tribuneDefender = "Tyr";
+        ModelStage::set(&Model::currentMaxVigor, 100);
+        ModelStage::set(&Model::currentVigor, given.vigor);
+        ModelStage::set(&Model::currentEndurance, given.endurance);
+        ModelStage::set(&Model::currentWillpower, given.willpower);
+        ModelStage::setSkillsTree({{"sk_focus", given.focus}, {"sk_unyielding", given.unyielding}});
+        model().setTribuneDefender("Tyr");
         const qsizetype before = net.sent(duel).size();
         open<ArenaView>();
 
@@ -169,7 +169,7 @@ TEST_F(TabbedArena, KillingNeedsNoEnduranceAndEndsTheFight)
 {
     ASSERT_TRUE(winAPlea());
     const double kills = model().currentKills;
-    model().currentEndurance = 0;
+    ModelStage::set(&Model::currentEndurance, 0);
     tap("KILL");
     EXPECT_EQ(model().currentKills, kills + 1);
     EXPECT_FALSE(card()->offersMercy);
@@ -205,8 +205,8 @@ TEST_F(TabbedArena, ARefusedFightLeavesTheOpponents)
 
 TEST_F(TabbedArena, APracticeFightIsCalledOff)
 {
-    model().tutorialOverride = "arena";
-    model().updateArena = true;
+    model().setTutorialOverride("arena");
+    ModelStage::markStale(Model::Block::Arena);
     attack();
     EXPECT_EQ(card()->defender, "Tyr");
     EXPECT_THAT(card()->details->toStdString(), HasSubstr("withdraw from Tyr."));

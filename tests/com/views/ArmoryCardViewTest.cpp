@@ -24,7 +24,7 @@ struct Armory : GameTest
         Fields keyed;
         for (const CallResult &each : cards)
             keyed.emplace_back(QString("key%1").arg(keyed.size()), each.value());
-        model().armoryObj = amf::Value::object(keyed);
+        model().cache(Model::Block::Armory, amf::Value::object(keyed));
         return open<ArmoryCardView>();
     }
     ArmoryBuyLayout &forgeOn(const Fields &fields)
@@ -74,7 +74,7 @@ TEST_F(Armory, APlayerForgesACardUpToItsNextRank)
 TEST_F(Armory, FiltersAddUp)
 {
     startAs(3);
-    model().currentHeadEQ = "Cap:2:armor:1:1:1:cap.png";
+    ModelStage::set(&Model::currentHeadEQ, "Cap:2:armor:1:1:1:cap.png");
     const struct
     {
         QStringList taps;

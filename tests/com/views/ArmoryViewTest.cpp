@@ -36,20 +36,20 @@ TEST_F(Shop, BoughtArmourLeavesTheListAndABoughtWeaponStays)
     EXPECT_TRUE(lists("Wooden Sword"));
     EXPECT_EQ(view.ttl.titleLbl, "Weaponry");
     EXPECT_EQ(model().currentCoin, stored().coins);
-    EXPECT_EQ(model().arsenalObj.rows().size(), stored().cards.size());
+    EXPECT_EQ(model().arsenalObj().rows().size(), stored().cards.size());
 }
 
 TEST_F(Shop, TheCatalogueIsKeptForTheLevelAndApartFromTheCards)
 {
     startAs(3);
-    const qsizetype cards = model().armoryObj.rows().size();
+    const qsizetype cards = model().armoryObj().rows().size();
     open<ArmoryView>();
     open<ArmoryView>();
     EXPECT_TRUE(lists("Light Leather Bracers"));
     EXPECT_THAT(net.sent("getEquipment_3"), ElementsAre(ElementsAre("3", "")));
-    EXPECT_EQ(model().armoryObj.rows().size(), cards);
+    EXPECT_EQ(model().armoryObj().rows().size(), cards);
 
-    model().currentLevel = 4;
+    ModelStage::set(&Model::currentLevel, 4);
     open<ArmoryView>();
     EXPECT_TRUE(lists("Medium Leather Gloves"));
 }

@@ -62,11 +62,11 @@ TEST_F(Arsenal, APlayerEquipsAllEightAreas)
 TEST_F(Arsenal, TotalsAndFigureFollowTheSlots)
 {
     startAs(3);
-    model().currentHeadEQ = "Cap:2:armor:1.5:1.5:1:ironSkullcap_C.png:Epic";
-    model().currentChestEQ = "No picture:1:armor:50:50:50:";
-    model().currentFeetEQ = "";
-    model().currentMainhandEQ = "Gladius:101:weapon:7::2:gladius_C.png";
-    model().currentOffhandEQ = "Shield:61:armor:2:2:4:towershield_C.png:rare";
+    ModelStage::set(&Model::currentHeadEQ, "Cap:2:armor:1.5:1.5:1:ironSkullcap_C.png:Epic");
+    ModelStage::set(&Model::currentChestEQ, "No picture:1:armor:50:50:50:");
+    ModelStage::set(&Model::currentFeetEQ, "");
+    ModelStage::set(&Model::currentMainhandEQ, "Gladius:101:weapon:7::2:gladius_C.png");
+    ModelStage::set(&Model::currentOffhandEQ, "Shield:61:armor:2:2:4:towershield_C.png:rare");
     const auto &view = open<ArsenalCardView>();
 
     EXPECT_THAT((QList<double>{view._critMit, view._dmgMit, view._weightMod, view._damage,
@@ -77,7 +77,7 @@ TEST_F(Arsenal, TotalsAndFigureFollowTheSlots)
     EXPECT_EQ(CharData::mainHand_rarity.value(), CharData::RARITY_COMMON);
     EXPECT_EQ(CharData::helmet_rarity.value(), CharData::RARITY_COMMON);
 
-    model().currentMainhandEQ = "";
+    ModelStage::set(&Model::currentMainhandEQ, "");
     open<ArsenalCardView>();
     EXPECT_EQ(CharData::mainHand.value(), CharData::OPEN_HAND);
 }
@@ -94,13 +94,13 @@ TEST_F(Arsenal, EachAreaCountsAndOffersWhatFitsIt)
                                    {"92", "both"},
                                    {"93", "offhand"}})
         cards.push_back(amf::Value::object({{"id", id}, {"area", area}, {"name", "Thing"}}));
-    model().armoryObj = amf::Value::array(cards);
-    model().currentHeadEQ = "Lost:7:armor:1:1:1:ironSkullcap_C.png";
-    model().currentMainhandEQ = "Thing:90:weapon:1:1:1:gladius_C.png";
-    model().currentOffhandEQ = "";
+    model().cache(Model::Block::Armory, amf::Value::array(cards));
+    ModelStage::set(&Model::currentHeadEQ, "Lost:7:armor:1:1:1:ironSkullcap_C.png");
+    ModelStage::set(&Model::currentMainhandEQ, "Thing:90:weapon:1:1:1:gladius_C.png");
+    ModelStage::set(&Model::currentOffhandEQ, "");
     auto &view = open<ArsenalCardView>();
     // The pickers go by what the figure was dressed in.
-    model().currentMainhandEQ = "";
+    ModelStage::set(&Model::currentMainhandEQ, "");
 
     QList<int> counts;
     for (const AreaControl *control : view.areas.rowsOf<AreaControl>())

@@ -28,9 +28,8 @@ struct ListArsenal : GameTest
 {
     ArsenalView &openWith(const amf::Value::List &items, const QString &ownedIds)
     {
-        model().arsenalObj = amf::Value::array(items);
-        model().updateArsenal = false;
-        model().ownedArmoryItems = ownedIds;
+        model().cache(Model::Block::Arsenal, amf::Value::array(items));
+        ModelStage::set(&Model::ownedArmoryItems, ownedIds);
         return open<ArsenalView>();
     }
     QList<OwnedArmoryLayout *> rowsFor(const QString &area) const
@@ -52,7 +51,7 @@ TEST_F(ListArsenal, APlayerEquipsOneHelmetAndSellsAnother)
 {
     startAs(12,
             [](server::Gladiator &gladiator) { gladiator.cards[18] = gladiator.cards[26] = {}; });
-    model().updateArsenal = true;
+    ModelStage::markStale(Model::Block::Arsenal);
     open<ArsenalView>();
     EXPECT_EQ(headCount(), 3);
     tap("Head");
@@ -72,15 +71,15 @@ TEST_F(ListArsenal, APlayerEquipsOneHelmetAndSellsAnother)
     EXPECT_FALSE(stored().cards.contains(18));
     EXPECT_GT(model().currentCoin, coins);
     EXPECT_FALSE(screen<ArsenalView>().equipView);
-    EXPECT_FALSE(model().updateArsenal);
+    EXPECT_FALSE(model().updateArsenal());
     EXPECT_EQ(headCount(), 2);
 }
 
 TEST_F(ListArsenal, AHandIsOfferedEachFreeItemOnce)
 {
     startAs(3);
-    model().currentMainhandEQ = "Sword:1:weapon:1:1:1:gladius_C.png";
-    model().currentOffhandEQ = "Axe:2:weapon:1:1:1:waraxe_C.png";
+    ModelStage::set(&Model::currentMainhandEQ, "Sword:1:weapon:1:1:1:gladius_C.png");
+    ModelStage::set(&Model::currentOffhandEQ, "Axe:2:weapon:1:1:1:waraxe_C.png");
     openWith({item("1", "mainhand"), item("1", "mainhand"), item("2", "offhand"), item("3", "both"),
               item("3", "both"), item("4", "shield"), item("5", "twohand"), item("6", "head")},
              "1,2,3,4,6");
@@ -91,9 +90,9 @@ TEST_F(ListArsenal, AHandIsOfferedEachFreeItemOnce)
 TEST_F(ListArsenal, ARowIsComparedWithAWornItemOfItsKind)
 {
     startAs(3);
-    model().currentHeadEQ = "Cap:9:armor:0.1:5:2:ironSkullcap_C.png";
-    model().currentMainhandEQ = "Sword:8:weapon:7:5:3:gladius_C.png";
-    model().currentOffhandEQ = "";
+    ModelStage::set(&Model::currentHeadEQ, "Cap:9:armor:0.1:5:2:ironSkullcap_C.png");
+    ModelStage::set(&Model::currentMainhandEQ, "Sword:8:weapon:7:5:3:gladius_C.png");
+    ModelStage::set(&Model::currentOffhandEQ, "");
     auto &view = openWith(
         {item("1", "head", "3"), item("2", "head", "4"), item("3", "both"), item("4", "shield")},
         "1,2,3,4");

@@ -36,9 +36,9 @@ TEST_F(Baths, TheButtonNeedsWoundsAndCoinExceptInTheTutorial)
     };
     startAs(3);
     for (const auto &expected : cases) {
-        model().currentVigor = model().currentMaxVigor - expected.missing;
-        model().currentCoin = expected.coins;
-        model().tutorialOverride = expected.tutorial;
+        ModelStage::set(&Model::currentVigor, model().currentMaxVigor - expected.missing);
+        ModelStage::set(&Model::currentCoin, expected.coins);
+        model().setTutorialOverride(expected.tutorial);
         const auto &view = open<BathsView>();
         EXPECT_EQ(view.cost, expected.cost);
         EXPECT_EQ(view.bttnWithdraw.enabled, expected.enabled) << expected.coins;

@@ -27,7 +27,7 @@ struct Followers : GameTest
     }
     FollowerActiveLayout &openWith(const amf::Value &record)
     {
-        model().followersObj = amf::Value::array({record});
+        model().cache(Model::Block::Followers, amf::Value::array({record}));
         open<FollowersView>();
         return *rows().first();
     }
@@ -81,12 +81,12 @@ TEST_F(Followers, ThePriceAndTheFundsDecideTheButtons)
          "Owned: 1"},
     };
     startAs(5);
-    model().currentCoin = 120;
-    model().currentTokens = 24;
+    ModelStage::set(&Model::currentCoin, 120);
+    ModelStage::set(&Model::currentTokens, 24);
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.price);
-        model().followersList = expected.owned;
-        model().currentSkillsTree["sk_influence"] = expected.influence;
+        ModelStage::set(&Model::followersList, expected.owned);
+        ModelStage::setSkillPoints("sk_influence", expected.influence);
         const FollowerActiveLayout &row = openWith(expected.record);
         EXPECT_EQ(row.costLabel, expected.price);
         EXPECT_EQ(row.ownedLbl, expected.ownedLbl);
@@ -98,8 +98,8 @@ TEST_F(Followers, ThePriceAndTheFundsDecideTheButtons)
 TEST_F(Followers, OnlyKnownKindsOfTheGladiatorsLevelAreListed)
 {
     startAs(5);
-    model().followersObj = {};
-    model().updateFollowers = true;
+    model().cache(Model::Block::Followers, {});
+    ModelStage::markStale(Model::Block::Followers);
     open<FollowersView>().onNode(
         amf::Value::array({kind("Clergy", "5"), kind("Actors", "6"), kind("Augurs", "300"),
                            kind("Pirates", "0"), "junk", kind("Slaves", "0")}));
@@ -107,7 +107,7 @@ TEST_F(Followers, OnlyKnownKindsOfTheGladiatorsLevelAreListed)
     for (const FollowerActiveLayout *row : rows())
         names.append(row->followerName);
     EXPECT_THAT(names, ElementsAre("Slaves", "Clergy"));
-    EXPECT_FALSE(model().updateFollowers);
+    EXPECT_FALSE(model().updateFollowers());
 }
 
 TEST_F(Followers, FundsThatShrankSinceTheFillEndInAnAlert)
@@ -115,9 +115,11 @@ TEST_F(Followers, FundsThatShrankSinceTheFillEndInAnAlert)
     startAs(5);
     for (const auto &[currency, title] :
          {std::pair{"coin", "You Lack The Coin..."}, {"token", "You Lack The Tokens..."}}) {
-        model().currentCoin = model().currentTokens = 10;
+        ModelStage::set(&Model::currentTokens, 10);
+        ModelStage::set(&Model::currentCoin, 10);
         FollowerActiveLayout &row = openWith(kind("Actors", "0", "10", currency));
-        model().currentCoin = model().currentTokens = 9;
+        ModelStage::set(&Model::currentTokens, 9);
+        ModelStage::set(&Model::currentCoin, 9);
         row.bttnRecruit.tap();
         EXPECT_EQ(alertTitle(), title);
         overlay<AlertLayout>().close();

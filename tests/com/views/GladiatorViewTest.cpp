@@ -31,7 +31,7 @@ TEST_F(GladiatorScreen, TheSkillListLowersTheOverlayThatTheCapitalRaised)
 TEST_F(GladiatorScreen, TheBypassOpensTheStatTabOnceAndUnderTheTutorial)
 {
     startAs(3);
-    model().goToBypass = "skills";
+    model().setGoToBypass("skills");
     model().saveGameData("zeva_gladiator", "0");
     auto &view = open<GladiatorView>();
     EXPECT_TRUE(overlay<TutorialLayout>().visible);
@@ -60,7 +60,7 @@ TEST_F(GladiatorScreen, TheExperienceBarShowsTheShareOfTheLevel)
 {
     startAs(1);
     for (const auto &[experience, share] : {std::pair{22, 0.0}, {54, 32.0 / 33}}) {
-        model().currentXP = experience;
+        ModelStage::set(&Model::currentXP, experience);
         EXPECT_DOUBLE_EQ(open<GladiatorView>().infoView.xpBar, share);
     }
 }
@@ -232,7 +232,7 @@ TEST_F(SkillTree, UnknownSkillsAreIgnoredAndAnEmptyEntryEndsTheList)
             {{"uid", uid}, {"name", uid}, {"pts", "1e18"}, {"req_pts", needed}});
     };
     startAs(3);
-    model().currentSkillsSpent = {"sk_flight:7", "sk_dmg:1", ""};
+    ModelStage::set(&Model::currentSkillsSpent, {"sk_flight:7", "sk_dmg:1", ""});
     net.replyOnce("getSkills", amf::Value::array({skill("sk_flight", "0"), skill("sk_dmg", "0"),
                                                   skill("sk_str", "many"), amf::Value::array({}),
                                                   skill("sk_crit", "0")}));

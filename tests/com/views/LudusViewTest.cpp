@@ -68,12 +68,12 @@ TEST_F(OwnLudus, ItsCrestAndOfficerActionsComeWithoutAReload)
     server.create("Novus", "Freeman", 5);
     server.call("ludusJoin", {"Novus", wolves});
     editLudus(lead);
-    model().ludus = wolves;
+    ModelStage::set(&Model::ludus, wolves);
     open<LudusView>();
 
     EXPECT_EQ(*model().ludusLogo, *panel().card.ludusLogo);
     EXPECT_EQ(model().lanista, player);
-    model().ludusLogo = "woodpanel|fist";
+    model().setLudusLogo("woodpanel|fist");
     tap("View Novus");
     tap("PROMOTE");
     EXPECT_TRUE(model().chkLudusElders("Novus"));
@@ -95,7 +95,7 @@ TEST_F(OwnLudus, ARefusedFoundingSaysWhyAndKeepsTheForm)
         {50, "  ", "Issue in Creation..."},
     };
     for (const auto &attempt : cases) {
-        model().currentTokens = attempt.tokens;
+        ModelStage::set(&Model::currentTokens, attempt.tokens);
         form.ludusName.edit(attempt.name);
         form.createLudus();
         settle();
@@ -155,7 +155,7 @@ TEST_F(OwnLudus, TakesWhatItCanFromAnOddRecord)
     EXPECT_EQ(model().l_wood, 7);
 
     const QString perkAtLevelTwo =
-        model().offensiveStyleArr[2][storedLudus().offensivePerk].description;
+        model().offensiveStyleArr()[2][storedLudus().offensivePerk].description;
     reloadWith("ludus", "11");
     EXPECT_EQ(panel().card.offPerkDetail, perkAtLevelTwo);
     for (const char *style : {"6", "-1", "sword"}) {

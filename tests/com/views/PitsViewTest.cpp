@@ -51,20 +51,21 @@ struct Pits : GameTest
 
 TEST_F(Pits, RowsArePricedByStageAndWoundedByTheirRecord)
 {
-    model().pitsObj = amf::Value::array({fighter("2", "1", "4"), fighter("6", "1", "1"),
-                                         fighter("1", "5", "0"), fighter("5", "3", "10")});
-    model().pitsProgress = "1:2:_,2:3:fighting";
+    model().cache(Model::Block::Pits,
+                  amf::Value::array({fighter("2", "1", "4"), fighter("6", "1", "1"),
+                                     fighter("1", "5", "0"), fighter("5", "3", "10")}));
+    ModelStage::set(&Model::pitsProgress, "1:2:_,2:3:fighting");
     finger().frame();
     QStringList shown;
     for (const PitFighterLayout *row : rows())
         shown.append(*row->costLabel + " damage " + QString::number(damageOf(row->figure)));
     EXPECT_THAT(shown, ElementsAre("Cost: 52 damage 4", "Cost: 45 damage 0", "Cost: 30 damage 3"));
 
-    model().currentCoin = 30;
+    ModelStage::set(&Model::currentCoin, 30);
     tap("Attack");
     EXPECT_EQ(alertTitle(), "You Lack The Coin...");
     EXPECT_THAT(net.sent(pitFight), SizeIs(0));
-    model().currentCoin = 29;
+    ModelStage::set(&Model::currentCoin, 29);
     EXPECT_FALSE(rows()[2]->canAttack);
 }
 
@@ -115,14 +116,14 @@ TEST_F(Pits, AReplyWithoutAFightKeepsTheListAndADefeatHidesTheGains)
             .with("PITS", pits)
             .with("TASKS", amf::Value::array({}));
     });
-    const qsizetype tasks = model().tasksObj.rows().size();
+    const qsizetype tasks = model().tasksObj().rows().size();
     ASSERT_GT(tasks, 0);
     rows()[0]->fight();
     settle();
     EXPECT_FALSE(card()->showsGains);
     EXPECT_FALSE(overlay<RewardsChestLayout>().visible);
-    EXPECT_EQ(model().pitsObj.rows().size(), 1);
-    EXPECT_EQ(model().tasksObj.rows().size(), tasks) << "only the pit fighters are taken";
+    EXPECT_EQ(model().pitsObj().rows().size(), 1);
+    EXPECT_EQ(model().tasksObj().rows().size(), tasks) << "only the pit fighters are taken";
 }
 
 TEST_F(Pits, AWinAlertLeavesOutWhatWasNotWon)

@@ -53,8 +53,8 @@ TEST_F(Temple, TheChestAndResetButtonsFollowTokensAndChests)
                              Case{24, 0, "BUY", "Costs 50 Tokens", false, false, false},
                              Case{25, 0, "BUY", "Costs 50 Tokens", false, false, true},
                              Case{0, 1, "OPEN", "1 Left to Open", true, false, false}}) {
-        model().currentTokens = test.tokens;
-        model().currChestsRare = test.chests;
+        ModelStage::set(&Model::currentTokens, test.tokens);
+        ModelStage::set(&Model::currChestsRare, test.chests);
         const TempleOffers &offers = open<PrayView>().offers;
         EXPECT_EQ(offers.bttnChest._bttnLabel, test.label);
         EXPECT_EQ(offers.txtChest, test.text);
@@ -82,7 +82,7 @@ TEST_F(Temple, SeveralChestsOpenOneByOneOrAllAtOnce)
     tap("OPEN ALL");
     EXPECT_THAT(offersSent(), ElementsAre("chest", "allchests"));
     EXPECT_GE(toNumber(*temple.offers.epic_items), 1);
-    EXPECT_EQ(model().armoryObj.rows().size(), stored().cards.size());
+    EXPECT_EQ(model().armoryObj().rows().size(), stored().cards.size());
     tap("COLLECT");
     EXPECT_FALSE(temple.offers.openedchests);
 }
@@ -94,7 +94,7 @@ TEST_F(Temple, ASingleChestOpensAtOnceAndAReplyWithoutItsItemRevealsNothing)
     tap("OPEN");
     EXPECT_THAT(offersSent(), ElementsAre("chest"));
     EXPECT_FALSE(overlay<UALayout>().visible);
-    EXPECT_THAT(model().armoryObj.rows(), testing::Not(IsEmpty()));
+    EXPECT_THAT(model().armoryObj().rows(), testing::Not(IsEmpty()));
 }
 
 TEST_F(Temple, SellsTheBundleAndRefills)
@@ -233,7 +233,7 @@ TEST_F(Temple, EachShareIsRecordedOnce)
     EXPECT_EQ(store.values["facebookpause"], "0");
 
     overlay<AlertLayout>().close();
-    model().use_fb = false;
+    ModelStage::set(&Model::use_fb, false);
     EXPECT_EQ(finger().find("SHARE"), nullptr);
 }
 
@@ -246,7 +246,7 @@ TEST_F(Temple, TheTextMessageLinksToThePhonesOwnStore)
     enter();
     tap("INVITE");
     EXPECT_TRUE(phone.calls.last().endsWith("Velcarion! example.org play-link"));
-    model().deviceType = "Apple";
+    model().setDeviceType("Apple");
     tap("INVITE");
     EXPECT_TRUE(phone.calls.last().endsWith("Velcarion! apple-link"));
 }
@@ -268,7 +268,7 @@ TEST_F(Temple, TheOfferWallShowsWhenItsContentIsReady)
     EXPECT_EQ(alertTitle(), "The Show has Been Cancelled");
 
     overlay<AlertLayout>().close();
-    model().showOfferwall = false;
+    ModelStage::set(&Model::showOfferwall, false);
     EXPECT_FALSE(open<PrayView>().herald.offertokens);
 }
 
@@ -277,7 +277,7 @@ TEST_F(Temple, AMapsTermsFollowItsOwnPieces)
     const Conscription &panel = enter([](Gladiator &g) {
                                     g.fragments = {"red_1", "red_4"};
                                 }).conscription;
-    model().map_green = QStringList{"green", "3", "2", "1", "1", "1"};
+    ModelStage::set(&Model::map_green, QStringList{"green", "3", "2", "1", "1", "1"});
     const QList<QStringList> terms{{"blue", "0% chance for Epic Armor", "-----"},
                                    {"green", "100% chance for Epic Armor", "2000"},
                                    {"red", "20% chance for Epic Weaponry", "8000"}};
@@ -317,7 +317,7 @@ TEST_F(Temple, AConscriptionFailsWithAReasonOrBringsACard)
     EXPECT_EQ(model().currentCoin, 0);
     for (const DynamicMAP *map : screen<PrayView>().conscription.maps.rowsOf<DynamicMAP>())
         EXPECT_THAT(*map->pieces, IsEmpty());
-    EXPECT_EQ(model().armoryObj.rows().size(), stored().cards.size());
+    EXPECT_EQ(model().armoryObj().rows().size(), stored().cards.size());
 }
 
 } // namespace

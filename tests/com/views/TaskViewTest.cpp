@@ -56,8 +56,9 @@ TEST_F(Tasks, ThreeTapsTakeANewGladiatorToLevelOne)
 TEST_F(Tasks, ListsALocationUpToTheFirstTaskAboveTheLevel)
 {
     startAs(2);
-    model().tasksObj = amf::Value::array({task("Sweep", "Ludus", "0"), task("Haul", "Capua", "1"),
-                                          task("Guard", "Rome", "3"), task("Spar", "Ludus", "2")});
+    model().cache(Model::Block::Tasks,
+                  amf::Value::array({task("Sweep", "Ludus", "0"), task("Haul", "Capua", "1"),
+                                     task("Guard", "Rome", "3"), task("Spar", "Ludus", "2")}));
     auto &view = open<TaskView>();
     EXPECT_THAT(names(), ElementsAre("Sweep"));
     view.capuaBttn.tap();
@@ -83,11 +84,11 @@ TEST_F(Tasks, RankSetsTheBarAndScalesTheNeeds)
         {"1:5:0", "Rank 4 of 4 (100%)", 1, 22, false},
     };
     startAs(2);
-    model().tasksObj = amf::Value::array({task("Lift", "Ludus", "0", "10:0:0")});
-    model().currentStrength = 16;
+    model().cache(Model::Block::Tasks, amf::Value::array({task("Lift", "Ludus", "0", "10:0:0")}));
+    ModelStage::set(&Model::currentStrength, 16);
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.entry);
-        model().tasksList = expected.entry;
+        ModelStage::set(&Model::tasksList, expected.entry);
         open<TaskView>();
         const TaskLayout &row = *rows().first();
         EXPECT_EQ(row.rankTxt, expected.text);
@@ -101,17 +102,17 @@ TEST_F(Tasks, RankSetsTheBarAndScalesTheNeeds)
 TEST_F(Tasks, IronwillLowersTheCostOnceAndTooLittleWillpowerOpensTheOffer)
 {
     startAs(2);
-    model().tasksObj = amf::Value::array({task("Lift", "Ludus", "0")});
-    model().currentSkillsTree["sk_ironwill"] = "2";
+    model().cache(Model::Block::Tasks, amf::Value::array({task("Lift", "Ludus", "0")}));
+    ModelStage::setSkillPoints("sk_ironwill", "2");
     open<TaskView>();
     EXPECT_EQ(rows().first()->wpTxt, "3");
 
-    model().currentWillpower = 2;
+    ModelStage::set(&Model::currentWillpower, 2);
     rows().first()->taskButton.tap();
     EXPECT_EQ(overlay<AlertCustomLayout>().item, "willpower");
     EXPECT_EQ(net.sent("completeTask_2").size(), 0);
 
-    model().currentWillpower = 3;
+    ModelStage::set(&Model::currentWillpower, 3);
     rows().first()->taskButton.tap();
     EXPECT_EQ(net.sent("completeTask_2").size(), 1);
 }

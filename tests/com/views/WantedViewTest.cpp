@@ -102,7 +102,7 @@ TEST_F(Bounties, StakesStayWithinThePurseAndLeaveRoomForTheFee)
 
 TEST_F(Bounties, EveryFailureIsARefusalThatLeavesThePanelOpen)
 {
-    model().locale = {{"alert_alreadybounty_msg", "is hunted."}};
+    model().takeLocale({{"alert_alreadybounty_msg", "is hunted."}});
     shell().showBounty("Tyr");
     panel().increase_coin.tap();
     for (const auto &[reason, text] : {std::pair("NOFUNDS", "You cannot pay for this bounty."),

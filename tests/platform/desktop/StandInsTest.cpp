@@ -58,7 +58,7 @@ TEST_F(StandIns, PacksOfAnEarlierRunAreEachCreditedOnceAndConsumed)
     startOn("android", 3, [](server::Gladiator &gladiator) { gladiator.tokens = 0; });
     pass(1s);
     EXPECT_EQ(stored().tokens, 95);
-    EXPECT_EQ(model().myPurchases.value().size(), 0);
+    EXPECT_EQ(model().myPurchases().value().size(), 0);
 
     QSignalSpy refused(world.androidBilling.get(), &AndroidBilling::consumeFailed);
     world.androidBilling->consume(smallPack);

@@ -122,10 +122,10 @@ TEST_F(AllArt, EveryNameThatTheCodeOrTheServerUsesHasArt)
         for (int id = 1; id <= 152; ++id)
             gladiator.cards[id] = {};
     });
-    ASSERT_EQ(model().armoryObj.rows().size(), 152);
-    for (const CallResult &card : model().armoryObj.rows())
+    ASSERT_EQ(model().armoryObj().rows().size(), 152);
+    for (const CallResult &card : model().armoryObj().rows())
         names.append(card["img"].text());
-    for (const CallResult &follower : model().followersObj.rows())
+    for (const CallResult &follower : model().followersObj().rows())
         names.append("follower_" + follower["id"].text());
     const CallResult skills =
         net.ask({.destination = "amfphp", .source = "ZEVAService", .operation = "getSkills"})

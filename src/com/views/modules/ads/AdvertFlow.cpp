@@ -110,7 +110,7 @@ void AdvertFlow::takeShow()
         latest->m_show.release();
     latest = this;
     m_show.engage();
-    m.currAdScreen = m_script.adScreen;
+    m.setCurrAdScreen(m_script.adScreen);
 }
 
 void AdvertFlow::request()

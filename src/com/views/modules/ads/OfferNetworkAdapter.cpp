@@ -113,7 +113,7 @@ void OfferNetworkAdapter::onContentDismissed(const Placement &placement)
 void OfferNetworkAdapter::reward()
 {
     if (*m.currAdScreen == u"theatre" && m.rewardPlayer) {
-        m.rewardPlayer = false;
+        m.setRewardPlayer(false);
         shell().showRewards({}, "theatre");
     } else if (*m.currAdScreen == u"satchels") {
         dispatchEvent(CustomEvent::OFFER_NETWORK_SATCHEL);

@@ -9,7 +9,7 @@ namespace {
 /// The server's wording, or else our own.
 QString localised(const char *key, const char *fallback)
 {
-    const QString text = Model::instance().locale[key].text();
+    const QString text = Model::instance().locale()[key].text();
     return text.isEmpty() ? fallback : text;
 }
 

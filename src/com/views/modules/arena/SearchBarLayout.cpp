@@ -22,8 +22,7 @@ void SearchBarLayout::onFound(const CallResult &record)
         shell().showAlert("Gladiator Not Found", "The Gladiator you seek is not of these lands...");
         return;
     }
-    m.holdViewEnemyObj = record;
-    m.holdViewEnemy = true;
+    m.holdViewEnemyRecord(record);
     shell().showEnemy(name);
 }
 

@@ -67,9 +67,9 @@ void ViewEnemyLayout::reload(const QString &name)
     showCounters({});
 
     if (m.holdViewEnemy) {
-        m.holdViewEnemy = false;
+        const CallResult held = m.takeViewEnemyRecord();
         m_lookUp.reset();
-        fill(std::exchange(m.holdViewEnemyObj, {}));
+        fill(held);
     } else {
         m_lookUp.emplace(this).once(this, &ViewEnemyLayout::fill);
         m_lookUp->sendCall(remote::getGladiatorData, name);
@@ -163,7 +163,7 @@ void ViewEnemyLayout::onMemberUpdated(const CallResult &reply)
     m.updateLudus(reply["LUDUS"].row(0), Model::Crest::Keep);
     close();
     shell().showEnemy(QString(enemyGladiator));
-    m.reloadLudus = true;
+    m.setReloadLudus(true);
 }
 
 void ViewEnemyLayout::viewLudus()

@@ -61,7 +61,7 @@ void ArenaFights::initCombatFromTribune()
     if (!chkReady())
         return;
     send(m.tribuneDefender, true, false);
-    m.tribuneDefender = "";
+    m.setTribuneDefender("");
 }
 
 void ArenaFights::noMercy(const FightChoice &fight)
@@ -123,7 +123,7 @@ void ArenaFights::showCard(const FightReport &report)
 void ArenaFights::endTutorial(CombatResultsLayout &card)
 {
     const QString stage = m.tutorialOverride;
-    m.tutorialOverride = stage + "Complete";
+    m.setTutorialOverride(stage + "Complete");
     m.saveGameData("zevatut" + stage, "1");
     card.callOff(
         stage == u"arena"

@@ -58,7 +58,7 @@ void ArmoryBuyLayout::onNodeForge(const CallResult &reply)
 {
     m.updateGladiator(reply["GLADIATOR"], true);
     if (reply["ITEMS"].present())
-        m.armoryObj = reply["ITEMS"];
+        m.cache(Model::Block::Armory, reply["ITEMS"]);
     if (hasFailed(reply["UPDATED"])) {
         shell().showAlert("Forging has failed...", reply["UPDATED"]["reason"].text());
         return;

@@ -11,7 +11,7 @@ void DailyResultsLayout::open(const CallResult &daily)
 
 void LevelUpLayout::goToSkills()
 {
-    m.goToBypass = "skills";
+    m.setGoToBypass("skills");
     close();
     shell().goTo(ScreenId::GladiatorView);
 }

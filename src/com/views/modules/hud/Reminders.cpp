@@ -36,7 +36,7 @@ void Reminders::checkLocalNotifications()
             service.cancel(id);
 
         // The settings reply, which reads the stored switch too, comes only later.
-        m.allowNotifications = isRegistered && m.getGameData("zevanotifications") != u"0";
+        m.setAllowNotifications(isRegistered && m.getGameData("zevanotifications") != u"0");
         if (!m.allowNotifications) {
             m.saveGameData("zevanotifications", "0");
             return;

@@ -8,12 +8,10 @@ constexpr int enduranceOfferBelow = 3;
 constexpr int tapsToOpenLog = 3;
 
 /// Uses a time from the server once.
-void takeOver(Field<double> &remaining, double &countdown)
+void takeOver(Model::Countdown which, double &countdown)
 {
-    if (remaining > 0) {
+    if (const double remaining = Model::instance().takeCountdown(which); remaining > 0)
         countdown = remaining;
-        remaining = 0;
-    }
 }
 
 } // namespace
@@ -21,12 +19,12 @@ void takeOver(Field<double> &remaining, double &countdown)
 StatusBar::StatusBar(QObject *parent)
     : Component(parent)
     , m_energies{{
-          {"Endurance", enduranceLbl, m.currentEndurance, m.currentMaxEndurance, m.recoverEndurance,
-           m.remainingEnduranceTime, Reminders::REFRESH_ENDURANCE},
-          {"Willpower", willpowerLbl, m.currentWillpower, m.currentMaxWillpower, m.recoverWillpower,
-           m.remainingWillpowerTime, Reminders::REFRESH_WILLPOWER},
-          {"Vigor", vigorLbl, m.currentVigor, m.currentMaxVigor, m.recoverVigor,
-           m.remainingVigorTime, std::nullopt},
+          {"Endurance", Model::Countdown::Endurance, enduranceLbl, m.currentEndurance,
+           m.currentMaxEndurance, m.recoverEndurance, Reminders::REFRESH_ENDURANCE},
+          {"Willpower", Model::Countdown::Willpower, willpowerLbl, m.currentWillpower,
+           m.currentMaxWillpower, m.recoverWillpower, Reminders::REFRESH_WILLPOWER},
+          {"Vigor", Model::Countdown::Vigor, vigorLbl, m.currentVigor, m.currentMaxVigor,
+           m.recoverVigor, std::nullopt},
       }}
 {
     visible = false;
@@ -76,7 +74,7 @@ void StatusBar::loadStats(bool restart)
 
     // What is counting shows its time at once, not from the next tick on.
     for (Energy &energy : m_energies) {
-        takeOver(energy.remaining, energy.countdown);
+        takeOver(energy.kind, energy.countdown);
         if (energy.isFull())
             energy.countdown = 0;
         else if (restart && energy.countdown <= 0)
@@ -84,17 +82,17 @@ void StatusBar::loadStats(bool restart)
         if (energy.countdown > 0)
             energy.label = parseTime(energy.countdown);
     }
-    takeOver(m.remainingIncomeTime, _cntIncome);
+    takeOver(Model::Countdown::Income, _cntIncome);
     if (restart && m.currentIncome > 0 && _cntIncome <= 0)
         _cntIncome = m.recoverCoin;
     if (m.currentIncome != 0 && _cntIncome > 0)
         coinLbl = parseTime(_cntIncome);
-    takeOver(m.remainingPitTime, _cntPit);
+    takeOver(Model::Countdown::Pit, _cntPit);
     // A fight that the server has ended must not run out here and be announced as lost.
     if (!m.pitFightUnderWay)
         _cntPit = 0;
     else if (_cntPit > 0)
-        m.currPitTime = parseTime(_cntPit);
+        m.setPitTime(parseTime(_cntPit));
 
     if (isCounting())
         _cntDwnTimer.start();
@@ -130,7 +128,7 @@ void StatusBar::tickEnergy(Energy &energy)
     } else if (*energy.label != energy.name) {
         updateTheStats(energy.name.toLower());
         if (!energy.isFull())
-            energy.current += 1;
+            m.regainPoint(energy.kind);
         energy.countdown = energy.interval;
         energy.label = parseTime(energy.countdown);
         if (energy.isFull() && energy.reminder)
@@ -152,7 +150,7 @@ void StatusBar::tickIncome()
         --_cntIncome;
         coinLbl = parseTime(_cntIncome);
     } else {
-        m.currentCoin += m.currentIncome;
+        m.payIncome();
         updateTheStats("income");
         coinLbl = parseTime(0);
         _cntIncome = m.recoverCoin;
@@ -163,13 +161,13 @@ void StatusBar::tickPit()
 {
     if (_cntPit > 0) {
         --_cntPit;
-        m.currPitTime = parseTime(_cntPit);
+        m.setPitTime(parseTime(_cntPit));
     } else if (!m.currPitTime->isEmpty()) {
         updateTheStats("pits");
         shell().showPitsAlert("DEFEAT", "You have failed to defeat them...");
         if (*m.currentScreen == u"[class PitsView]")
             shell().goTo(ScreenId::PitsView);
-        m.currPitTime = "";
+        m.setPitTime("");
     }
 }
 

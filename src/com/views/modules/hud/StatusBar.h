@@ -45,11 +45,11 @@ private:
     struct Energy
     {
         QString name;
+        Model::Countdown kind;
         Field<QString> &label;
-        Field<double> &current;
-        const Field<double> &maximum;
-        const Field<double> &interval;
-        Field<double> &remaining;
+        const ModelField<double> &current;
+        const ModelField<double> &maximum;
+        const ModelField<double> &interval;
         std::optional<Reminders::Id> reminder;
         double countdown = 0;
 

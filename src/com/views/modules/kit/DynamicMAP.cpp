@@ -9,7 +9,7 @@ DynamicMAP::DynamicMAP(QObject *parent, const QString &colour)
 void DynamicMAP::setMap(const QString &colour)
 {
     map = colour;
-    const Field<QStringList> *entry = m.mapOfColour(colour);
+    const ModelField<QStringList> *entry = m.mapOfColour(colour);
     m_counts = entry ? entry->value() : QStringList();
 
     QStringList held;

@@ -44,7 +44,7 @@ QString LudusBuildingViewLayout::description() const
         return "The Vault allows for ...";
     if (myID == u"market")
         return "The Market allows for...";
-    return m.locale["ludus_" + myID + "_desc"].text();
+    return m.locale()["ludus_" + myID + "_desc"].text();
 }
 
 void LudusBuildingViewLayout::showNeeds(const BuildingCostRecord &cost)

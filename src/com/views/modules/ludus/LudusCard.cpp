@@ -54,11 +54,11 @@ void LudusCard::show(const LudusDetailsRecord &ludus, double perkLevel)
 
 void LudusCard::showPerks(const LudusDetailsRecord &ludus, double level)
 {
-    offPerk = perkLine("Offensive Perk: ", m.offensiveStyleArr[0].value(ludus.style1));
-    defPerk = perkLine("Defensive Perk: ", m.defensiveStyleArr[0].value(ludus.style2));
+    offPerk = perkLine("Offensive Perk: ", m.offensiveStyleArr()[0].value(ludus.style1));
+    defPerk = perkLine("Defensive Perk: ", m.defensiveStyleArr()[0].value(ludus.style2));
     if (level >= 0 && level <= highestLudusLevel) {
-        offPerkDetail = m.offensiveStyleArr[toInt(level)].value(ludus.style1).description;
-        defPerkDetail = m.defensiveStyleArr[toInt(level)].value(ludus.style2).description;
+        offPerkDetail = m.offensiveStyleArr()[toInt(level)].value(ludus.style1).description;
+        defPerkDetail = m.defensiveStyleArr()[toInt(level)].value(ludus.style2).description;
     }
 }
 

@@ -38,19 +38,11 @@ void LudusViewLayout::onLudus(const CallResult &reply)
 
 void LudusViewLayout::storeInModel(const LudusDetailsRecord &ludus, const CallResult &members)
 {
-    // The replies to founding and joining do not describe the ludus, so this is the first news.
-    m.lanista = ludus.lanista;
-    m.ludusEldersArr = ludus.members_officers;
     QStringList names;
     for (const CallResult &row : members.rows())
         names.append(LudusMemberRecord(row).name);
-    m.ludusMemberArr = names;
+    m.takeLudus(ludus, names);
     shell().updateLogo(ludus.crest());
-    m.ludusLvl = ludus.hallLevel();
-    for (const auto &[material, amount] : ludus.stockpile.asKeyValueRange()) {
-        if (Field<double> *stock = m.ludusStock(material))
-            *stock = amount;
-    }
 }
 
 void LudusViewLayout::quit()
@@ -63,9 +55,7 @@ void LudusViewLayout::onQuit(const CallResult &reply)
 {
     m.updateGladiator(reply["GLADIATOR"]);
     if (m.ludus->isEmpty()) {
-        m.lanista = QString();
-        m.ludusEldersArr = QStringList();
-        m.ludusMemberArr = QStringList();
+        m.leaveLudus();
         shell().updateLogo({});
     }
     shell().goTo(ScreenId::LudusView);

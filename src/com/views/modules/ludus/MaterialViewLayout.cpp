@@ -19,7 +19,7 @@ MaterialViewLayout::MaterialViewLayout(QObject *parent)
 void MaterialViewLayout::open(const QString &materialId)
 {
     static const QStringList forgeOnly{"sharpen", "spikes", "barbs", "bronze"};
-    const Field<double> *stock = m.gladiatorStock(materialId);
+    const ModelField<double> *stock = m.gladiatorStock(materialId);
     myID = materialId;
     chip.myImg = myID;
     lbl = MaterialLayout::nameOf(myID);

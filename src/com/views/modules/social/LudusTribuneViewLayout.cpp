@@ -22,7 +22,7 @@ void LudusTribuneViewLayout::post(const QString &text)
 void LudusTribuneViewLayout::onPost(const CallResult & /*reply*/)
 {
     composer.clear();
-    m.newsPostHold = true;
+    m.setNewsPostHold(true);
     shell().goTo(ScreenId::LudusView);
 }
 

@@ -71,7 +71,7 @@ void TribuneLayout::view()
 
 void TribuneLayout::attack()
 {
-    m.tribuneDefender = attackerID;
+    m.setTribuneDefender(attackerID);
     shell().goTo(ScreenId::ArenaView, true);
 }
 
@@ -98,10 +98,8 @@ void TribuneLayout::onDecision(const CallResult &reply)
             takeStyle(verdict);
     }
 
-    if (const CallResult ludus = reply["LUDUS"].row(0); ludus.present()) {
-        m.ludusEldersArr = ludus["members_officers"].list();
-        m.ludusMemberArr = ludus["members_list"].list();
-    }
+    if (const CallResult ludus = reply["LUDUS"].row(0); ludus.present())
+        m.updateLudusRoster(ludus);
 }
 
 void NewsBoard::loadNews(const CallResult &reply)
@@ -110,7 +108,7 @@ void NewsBoard::loadNews(const CallResult &reply)
     add<StubBlock>(10);
     for (const CallResult &row : reply.rows())
         add<TribuneLayout>(NewsPostRecord(row));
-    Model::instance().unreadTribunePosts = 0;
+    Model::instance().markTribuneRead();
 }
 
 #include "moc_TribuneLayout.cpp"

@@ -70,7 +70,7 @@ void Herald::switchGladiator(const QString &name)
     // Storing no name would part the player from the gladiator that they have.
     if (name.isEmpty())
         return;
-    m.gladiatorName = name;
+    m.setGladiatorName(name);
     m.saveGameData("zevacharacter", name);
     shell().setUser();
     shell().loadGladiator();
@@ -163,7 +163,7 @@ void Herald::checkOfferWall()
 void Herald::callOfferNetwork()
 {
     m.saveGameData("offerseen", "1");
-    m.offerwallFound = true;
+    m.setOfferwallFound(true);
     shell().log("ATTEMPTING TO LOAD OFFER NETWORK");
     if (const auto error = offerAdapter.showWall())
         shell().log("OFFER NETWORK ERROR: " + *error);

@@ -64,7 +64,7 @@ void TempleOffers::onBuyOffer(const CallResult &reply)
 
     const QString offer = reply["OFFER"].text();
     if ((offer == u"chest" || offer == u"allchests") && reply["ITEMS"].present())
-        m.armoryObj = reply["ITEMS"];
+        m.cache(Model::Block::Armory, reply["ITEMS"]);
     if (offer == u"chest" && reply["ITEM"].present())
         shell().showUA(reply["ITEM"]);
     if (reply["MAT"].present())
@@ -91,14 +91,14 @@ void TempleOffers::resetSkills()
 void TempleOffers::onResetSkills(const CallResult &reply)
 {
     m.updateGladiator(reply["GLADIATOR"], true);
-    m.goToBypass = "skills";
+    m.setGoToBypass("skills");
     shell().goTo(ScreenId::GladiatorView);
 }
 
 // The server hears of it only when the new gladiator is created.
 void TempleOffers::resetGladiator()
 {
-    m.holdNameForRebirth = m.gladiatorName;
+    m.keepNameForRebirth();
     m.saveGameData("zevacharacter", "");
     shell().goTo(ScreenId::WelcomeView);
 }

@@ -53,7 +53,7 @@ void TokenShelf::open()
     if (!hasIosStore && !hasBilling)
         enabled = false;
     if (m.autoBuy) {
-        m.autoBuy = false;
+        m.setAutoBuy(false);
         buyTokens(tokenPacks.front().key);
     }
 }

@@ -74,10 +74,10 @@ TEST_F(Adverts, AShowEarnsOnePickOfTheSatchelsHoweverOftenTheTheatreWasVisited)
 
 TEST_F(Adverts, TheTheatreIsClosedWithoutShowsOrANetwork)
 {
-    model().interstitialInitiated = false;
+    model().setInterstitialInitiated(false);
     EXPECT_FALSE(open<TheatreView>().bttnShow.enabled);
-    model().interstitialInitiated = true;
-    model().theatreShows = 0;
+    model().setInterstitialInitiated(true);
+    ModelStage::set(&Model::theatreShows, 0);
     EXPECT_FALSE(open<TheatreView>().bttnShow.enabled);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Adverts, TheLastShowOfTheDayClosesTheTheatreAndARefusedShowLeavesNoPicker
     EXPECT_TRUE(shows("The actors are resting. Come back later."));
 
     // The server counts the shows, and may know of fewer than the player was told.
-    model().theatreShows = 1;
+    ModelStage::set(&Model::theatreShows, 1);
     open<TheatreView>().bttnShow.tap();
     watch();
     EXPECT_EQ(rewards(), 2);
@@ -218,7 +218,7 @@ TEST_F(EnduranceOffer, RefillsForTenTokensAndOtherwiseLeadsToTheTemple)
     tap("REFILL");
     EXPECT_EQ(model().currentEndurance, *model().currentMaxEndurance);
 
-    model().currentTokens = 9;
+    ModelStage::set(&Model::currentTokens, 9);
     shell().showCustomize("willpower");
     tap("REFILL");
     tap("TEMPLE");

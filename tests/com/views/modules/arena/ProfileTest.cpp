@@ -26,7 +26,7 @@ struct Profile : GameTest
 
 TEST_F(Profile, ActionsFollowWhoIsShownAndThePlayersRank)
 {
-    model().ludusMemberArr = {"Boss", "Elder", "Member", player};
+    ModelStage::set(&Model::ludusMemberArr, {"Boss", "Elder", "Member", player});
     const auto offered = [&](const QString &name) {
         show(name);
         QStringList labels;
@@ -61,8 +61,8 @@ TEST_F(Profile, ActionsFollowWhoIsShownAndThePlayersRank)
         {"member", "Boss", {"Elder"}, {{"Elder", "ATTACK MARK"}, {"Member", "ATTACK MARK"}}},
     };
     for (const Case &given : cases) {
-        model().lanista = given.lanista;
-        model().ludusEldersArr = given.elders;
+        ModelStage::set(&Model::lanista, given.lanista);
+        ModelStage::set(&Model::ludusEldersArr, given.elders);
         for (const auto &[name, expected] : given.offers.asKeyValueRange())
             EXPECT_EQ(offered(name), expected) << given.rank << " sees " << name.toStdString();
     }
@@ -72,7 +72,7 @@ TEST_F(Profile, ShowsTheRecordWithTheDoctoresOpinionAndTheMark)
 {
     const CallResult record{
         {"upd_name", "Tyr"}, {"upd_fame", "-40"}, {"upd_spec", "Victorinus knows Victorinus"}};
-    model().marksList = "A,B,C,D";
+    ModelStage::set(&Model::marksList, "A,B,C,D");
     net.replyOnce("getGladiatorData_forge2", record);
     show("Tyr");
     EXPECT_EQ(profile().gladiatorname, "Tyr");
@@ -80,8 +80,8 @@ TEST_F(Profile, ShowsTheRecordWithTheDoctoresOpinionAndTheMark)
     EXPECT_EQ(profile().vicLbl, "");
     EXPECT_FALSE(profile().bttnMark.enabled);
 
-    model().marksList = "A,B,C,Tyr";
-    model().followersList = QString("0:0,").repeated(21) + "22:1";
+    ModelStage::set(&Model::marksList, "A,B,C,Tyr");
+    ModelStage::set(&Model::followersList, QString("0:0,").repeated(21) + "22:1");
     net.replyOnce("getGladiatorData_forge2", record.with("upd_title", "the Old"));
     show("Tyr");
     EXPECT_EQ(profile().gladiatorname, "Tyr, the Old");
@@ -142,8 +142,8 @@ TEST_F(Profile, AnAttackThatALoadHoldsUpStartsWhenItEndsOrNotAtAll)
     for (const QString &name : {player, QString("Crixus")})
         server.call("ludusJoin", {name, ludus});
     server.editWorld([&](server::World &saved) { saved.ludi.edit(ludus).lanista = player; });
-    model().ludusMemberArr = {"Crixus"};
-    model().lanista = player;
+    ModelStage::set(&Model::ludusMemberArr, {"Crixus"});
+    ModelStage::set(&Model::lanista, player);
     const auto attackAfter = [&](const QString &order) {
         show("Crixus");
         tap(order);
@@ -207,9 +207,9 @@ TEST_F(Profile, AnOfficerActionReopensTheProfileUnlessItIsRefused)
     for (const QString &name : {player, QString("Crixus")})
         server.call("ludusJoin", {name, ludus});
     server.editWorld([&](server::World &saved) { saved.ludi.edit(ludus).lanista = player; });
-    model().lanista = player;
-    model().ludusMemberArr = {"Crixus"};
-    model().lanista = player;
+    ModelStage::set(&Model::lanista, player);
+    ModelStage::set(&Model::ludusMemberArr, {"Crixus"});
+    ModelStage::set(&Model::lanista, player);
     show("Crixus");
 
     net.replyOnce("ludusUpdateMember", failure());
@@ -231,9 +231,9 @@ TEST_F(Profile, AnOrderThatTheServerRefusesLeavesThePlayerWhereTheyWere)
     server.create("Crixus", "Slave", 3);
     for (const QString &name : {player, QString("Crixus")})
         server.call("ludusJoin", {name, ludus});
-    model().lanista = "Boss";
-    model().ludusEldersArr = {player};
-    model().ludusMemberArr = {player, "Crixus"};
+    ModelStage::set(&Model::lanista, "Boss");
+    ModelStage::set(&Model::ludusEldersArr, {player});
+    ModelStage::set(&Model::ludusMemberArr, {player, "Crixus"});
     open("TaskView");
     show("Crixus");
 
@@ -256,7 +256,8 @@ TEST_F(SeasonWinners, AreShownAtStartAndRemembered)
     EXPECT_EQ(model().getGameData("zeva_season_rewards"), "3");
 
     winners.podium.second.view();
-    EXPECT_EQ(overlay<ViewEnemyLayout>().enemyGladiator, model().arenaSeason["PLACE"]["2"].text());
+    EXPECT_EQ(overlay<ViewEnemyLayout>().enemyGladiator,
+              model().arenaSeason()["PLACE"]["2"].text());
     EXPECT_NE(winners.podium.second.name, "");
     EXPECT_TRUE(winners.visible);
 }

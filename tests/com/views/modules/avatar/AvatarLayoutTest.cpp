@@ -17,7 +17,7 @@ protected:
     AvatarLayout &openEditor(const QString &look)
     {
         startAs(5, {}, "Mercatores");
-        model().avatar = look;
+        ModelStage::set(&Model::avatar, look);
         model().chkAvatar();
         shell().showCustomize("avatar");
         return overlay<AvatarLayout>();

@@ -59,7 +59,7 @@ TEST_F(GameClock, APitFightRunsOutUnlessARecordHasEndedIt)
 {
     startAs(3);
     const auto beginFight = [] {
-        model().remainingPitTime = 3;
+        model().startPitCountdown(3);
         model().updateGladiator(
             {{"upd_name", player}, {"upd_pits", "1:2:x"}, {"upd_experience", "110"}});
     };
@@ -86,7 +86,7 @@ TEST_F(GameClock, ReturnRemindersAreSetOnlyForAPlayerWhoWantsThem)
 
     tap("Help and settings");
     tap("Reminders");
-    model().allowNotifications = true; // As it is at the next start, before the settings arrive.
+    model().setAllowNotifications(true); // As it is at the next start, before the settings arrive.
     app().statusbar.reminders.checkLocalNotifications();
     EXPECT_TRUE(phone.reminders.isEmpty());
 }
@@ -96,7 +96,7 @@ TEST_F(GameClock, TheEnduranceOfferOpensBelowThreeWhateverTheMaximum)
     startAs(3, [](server::Gladiator &gladiator) { gladiator.endurance.max = 5; });
     tap("Endurance");
     EXPECT_FALSE(overlay<AlertCustomLayout>().visible);
-    model().currentEndurance = 2;
+    ModelStage::set(&Model::currentEndurance, 2);
     tap("Endurance");
     EXPECT_TRUE(overlay<AlertCustomLayout>().visible);
 }

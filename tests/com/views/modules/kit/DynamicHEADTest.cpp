@@ -59,10 +59,10 @@ TEST_F(DynamicHEADTest, ThePlayersOwnFollowsTheLiveLookAndOnlyTheChampionIsCrown
     head.show({"", "Slave"});
     EXPECT_FALSE(*head.crown);
 
-    Model &m = model();
-    m.primus = m.gladiatorName = player;
-    m.avatar = "hair:2";
-    m.gender = "m";
+    model().setGladiatorName(player);
+    ModelStage::set(&Model::primus, player);
+    ModelStage::set(&Model::avatar, "hair:2");
+    ModelStage::set(&Model::gender, "m");
     head.showPlayer();
     CharData::hair = 5;
     EXPECT_EQ(part(*head.av(), "hairMc").currentFrame(), 5);

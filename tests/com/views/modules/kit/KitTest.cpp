@@ -65,9 +65,9 @@ TEST_F(Kit, AHeldStepButtonRepeatsAfterTenFrames)
 
 TEST_F(Kit, AMapShowsItsOwnPiecesAsTheyWereWhenItsColourWasSet)
 {
-    model().map_green = QStringList{"green", "0", "1", "0", "3"};
+    ModelStage::set(&Model::map_green, QStringList{"green", "0", "1", "0", "3"});
     DynamicMAP map(nullptr, "green");
-    model().map_green = QStringList();
+    ModelStage::set(&Model::map_green, QStringList());
     EXPECT_THAT(*map.pieces, testing::ElementsAre("assets/images/qd/maps/green_2.png",
                                                   "assets/images/qd/maps/green_4.png"));
 }
@@ -168,7 +168,7 @@ TEST_F(Kit, ABadgeShowsItsWholeCountHoweverLarge)
 {
     startAs(3);
     for (const double count : {777, 4321, 98765}) {
-        model().unreadTribunePosts = count;
+        ModelStage::set(&Model::unreadTribunePosts, count);
         finger().frame();
         const auto badges = textsReading(*window().contentItem(), QString::number(count));
         ASSERT_EQ(badges.size(), 1) << count;

@@ -33,8 +33,8 @@ TEST_F(Building, SetsTheNextLevelsNeedsAgainstTheStock)
     };
     for (const auto &step : cases) {
         SCOPED_TRACE(step.need);
-        model().ludusLvl = step.hall;
-        model().l_stone = step.stock;
+        ModelStage::set(&Model::ludusLvl, step.hall);
+        ModelStage::set(&Model::l_stone, step.stock);
         showBuilding(step.id, step.level);
         const auto needs = building().needs.rowsOf<MaterialNeed>();
         ASSERT_EQ(needs.size(), step.id == buildings::mainHall ? 12 : 1);
@@ -47,7 +47,7 @@ TEST_F(Building, SetsTheNextLevelsNeedsAgainstTheStock)
 TEST_F(Building, NothingIsBuiltWithoutACostOrAboveTheHighestHall)
 {
     startAs(5);
-    model().l_stone = 1e6;
+    ModelStage::set(&Model::l_stone, 1e6);
     showBuilding("gym", 1);
     shell().showBuilding("track", {}, false, 1);
     EXPECT_EQ(building().needs.count(), 0);
@@ -93,7 +93,7 @@ TEST_F(Building, ADonationNeedsALudusAndAMaterialThatItTakes)
     startAs(5, [](server::Gladiator &gladiator) { gladiator.materials = {{"iron", 100}}; });
     shell().showMat("iron");
     EXPECT_FALSE(material().plus.enabled);
-    model().ludus = wolves;
+    ModelStage::set(&Model::ludus, wolves);
     material().plus.setPressed(true);
     pass(25 * displayFrame);
     material().plus.setPressed(false);

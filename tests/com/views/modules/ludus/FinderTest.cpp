@@ -108,8 +108,9 @@ TEST_F(Finder, TheOverlayIsFilledAfreshForEachLudus)
     const int perk = storedLudus("Pluto's Chosen").offensivePerk;
     LudusResultsPlayerLayout &other = visit("Pluto's Chosen");
     EXPECT_FALSE(other.bttnJoin.enabled);
-    EXPECT_EQ(other.card.offPerkDetail, model().offensiveStyleArr[0][perk].description);
-    EXPECT_EQ(row("Pluto's Chosen").offPerkDetail, model().offensiveStyleArr[7][perk].description);
+    EXPECT_EQ(other.card.offPerkDetail, model().offensiveStyleArr()[0][perk].description);
+    EXPECT_EQ(row("Pluto's Chosen").offPerkDetail,
+              model().offensiveStyleArr()[7][perk].description);
 
     visit(wolves);
     EXPECT_EQ(other.moduleLayout.rowsOf<LudusMemberLayout>().size(), 11);

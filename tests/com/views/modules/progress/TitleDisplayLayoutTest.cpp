@@ -18,7 +18,7 @@ TEST_F(Titles, TheListIsCutAtAnEmptyOrRepeatedEntry)
     };
     startAs(3);
     for (const auto &[list, expected, spacers] : cases) {
-        model().titleList = list;
+        ModelStage::set(&Model::titleList, list);
         const TitleDisplayLayout panel(nullptr);
         QStringList titles;
         for (const TitleLayout *row : panel.moduleLayout2.rowsOf<TitleLayout>())

@@ -55,7 +55,7 @@ TEST_F(Board, APostsCategoryAndSenderDecideItsLook)
 TEST_F(Board, EvenAnEmptyTribuneLeavesNothingUnread)
 {
     startAs(5);
-    model().unreadTribunePosts = 3;
+    ModelStage::set(&Model::unreadTribunePosts, 3);
     net.replyOnce("updateTribune", amf::Value::array({}));
     EXPECT_TRUE(open<TribuneView>().noNews);
     EXPECT_EQ(model().unreadTribunePosts, 0);

@@ -45,7 +45,7 @@ TEST_F(Chat, TheHeartbeatWaitsForTheFirstLevel)
     startAs(0);
     pass(30s);
     EXPECT_TRUE(net.sent("chatHeartbeat").isEmpty());
-    model().currentLevel = 1;
+    ModelStage::set(&Model::currentLevel, 1);
     model().dispatchUpdates();
     pass(7s);
     EXPECT_EQ(net.sent("chatHeartbeat").size(), 1);

@@ -120,7 +120,7 @@ TEST_F(Satchels, AnOpeningWithNothingToOpenClosesAndOneWithLessCanBeClosed)
 TEST_F(Satchels, TheServerMayForbidASecondVideoAtTheTheatre)
 {
     enter(0);
-    model().allowExtraVideo = "0";
+    ModelStage::set(&Model::allowExtraVideo, "0");
     shell().showRewards({}, "theatre");
     EXPECT_FALSE(picker().bttnVideo.enabled);
     offer();

@@ -73,7 +73,7 @@ TEST_F(Packs, OnIosTheSmallestIsSoldWithoutItsDetailsAndPurchasesMayBeSwitchedOf
 {
     phone.iosPurchasesAvailable = false;
     enter(FakePhone::Ios);
-    model().autoBuy = true;
+    model().setAutoBuy(true);
     open<PrayView>();
     EXPECT_EQ(phone.count("iosStore."), 0);
 
