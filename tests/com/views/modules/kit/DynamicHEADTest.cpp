@@ -64,7 +64,7 @@ TEST_F(DynamicHEADTest, ThePlayersOwnFollowsTheLiveLookAndOnlyTheChampionIsCrown
     m.avatar = "hair:2";
     m.gender = "m";
     head.showPlayer();
-    CharData::hair = 5;
+    CharData::setHair(5);
     EXPECT_EQ(part(*head.av(), "hairMc").currentFrame(), 5);
     EXPECT_TRUE(*head.crown);
 
