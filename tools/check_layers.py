@@ -1,7 +1,9 @@
-"""Fails when a file includes what its place in the tree forbids, or a layout uses Text.
+"""Fails when a file includes what its place in the tree forbids, or a layout holds a rule.
 
-check_layers.py [--self-test]: checks the tree it is run in, or first tries itself on small trees.
-An include counts by the file that the compiler finds for it, whatever its spelling.
+check_layers.py [--self-test | --rules]: checks the tree it is run in, or first tries itself on
+small trees, or lists only the rules found in layouts. An include counts by the file that the
+compiler finds for it, whatever its spelling. A layout holds a rule where a binding compares the
+data that it shows, or builds a text to show from it: the class behind the layout decides those.
 """
 
 import posixpath
@@ -80,7 +82,68 @@ def forbidden(own, target):
     return None
 
 
-def breaches(root):
+# What a binding reads its data from: the game state, a list's entry, and the objects that a
+# layout is given.
+DATA_ROOTS = {"Model", "modelData", "model", "view", "row", "card", "item"}
+COMPARISON = re.compile(r"(?<![=!<>])(?:===?|!==?|<=?|>=?)(?![=>])")
+# Properties that put their text in front of the player.
+SHOWN = {"text", "title", "name", "subText", "caption", "label", "heading", "message", "value",
+         "prompt", "hint"}
+JOINED = re.compile(r"""["'`]\s*\+|\+\s*["'`]|\.arg\(|\$\{""")
+BINDING = re.compile(r"^[ \t]*(?:(?:readonly|required|default)[ \t]+)*(?:property[ \t]+[\w<>.]+[ \t]+)?"
+                     r"([\w.]+)[ \t]*:[ \t]*(.*)$")
+REQUIRED = re.compile(r"^\s*required\s+property\s+([\w<>.]+)\s+(\w+)", re.M)
+# Items that a layout is given to place things by, not data.
+PLACES = {"Item", "Flickable", "ListView", "GridView"}
+LITERAL = re.compile(r'"(?:[^"\\]|\\.)*"|\'(?:[^\'\\]|\\.)*\'')
+
+
+def bindings(text):
+    """The line, property and expression of each binding, handlers and functions left out."""
+    lines = text.split("\n")
+    number = 0
+    while number < len(lines):
+        found = BINDING.match(lines[number])
+        start = number
+        number += 1
+        if not found:
+            continue
+        name, expression = found.groups()
+        last = name.split(".")[-1]
+        if re.match(r"on[A-Z]", last) or last == "id" or re.match(r"[A-Z]\w*\s*\{", expression):
+            continue
+        depth = expression.count("{") - expression.count("}")
+        while depth > 0 and number < len(lines):
+            expression += "\n" + lines[number]
+            depth += lines[number].count("{") - lines[number].count("}")
+            number += 1
+        if expression.lstrip().startswith("function"):
+            continue
+        yield start + 1, last, expression
+
+
+def rules(root):
+    for file in sorted((root / "src").rglob("*.qml")):
+        text = re.sub(r"//[^\n]*", "", file.read_text())
+        given = {name for kind, name in REQUIRED.findall(text) if kind not in PLACES}
+        roots = DATA_ROOTS | given - {"index"}
+        reads = re.compile(r"(?<![\w.])(?:root\.|parent\.)?(?:" + "|".join(sorted(roots)) + r")\b")
+        own = file.relative_to(root).as_posix()
+        for line, name, expression in bindings(text):
+            plain = LITERAL.sub('""', expression)
+            if COMPARISON.search(plain) and reads.search(plain):
+                yield f"{own}:{line}: {name} compares data: decide it in the class"
+            if name in SHOWN and JOINED.search(expression):
+                yield f"{own}:{line}: {name} builds a text: build it in the class"
+            elif name in SHOWN and "?" in plain and LITERAL.search(expression.replace('""', "")):
+                yield f"{own}:{line}: {name} chooses a text: choose it in the class"
+            if re.search(r'\[\s*""\s*,', plain):
+                yield f"{own}:{line}: {name} lists texts: keep the list in the class"
+
+
+def breaches(root, with_rules=True):
+    if with_rules:
+        yield from rules(root)
     for own, target in includes(root):
         if why := forbidden(own, target):
             yield f"{own} must not include {target}: {why}"
@@ -152,7 +215,30 @@ SAMPLES = [
         "src/com/views/TaskViewForm.qml": "Item {\n    PlainText {\n    }\n}\n",
     }, [f"{name} uses Text, which can fetch addresses: use PlainText or HtmlText"
         for name in ("src/com/views/ArenaViewForm.qml", "tests/shots/Sheet.qml")]),
+
+
+    ("a layout places and binds, and its class decides", {
+        "src/com/views/ShopRowForm.qml": """Item {
+    required property ShopRow view
+    required property Flickable flickable
+    property color tone: view.itemCost > Model.currentCoin ? Theme.red : Theme.cream
+    visible: flickable.contentHeight > height && text !== ""
+    Label {
+        text: "Buy " + root.view.itemName
+        name: root.view.isWin ? "Victory" : "Defeat"
+        opacity: root.view.isWin ? 1 : 0.5
+        icon: ["Vigor", "Willpower"].includes(stat) ? "icon" : ""
+        onClicked: root.view.count > 0 ? root.view.buy() : null
+    }
+}""",
+    }, ["src/com/views/ShopRowForm.qml:4: tone compares data: decide it in the class",
+        "src/com/views/ShopRowForm.qml:7: text builds a text: build it in the class",
+        "src/com/views/ShopRowForm.qml:8: name chooses a text: choose it in the class",
+        "src/com/views/ShopRowForm.qml:10: icon lists texts: keep the list in the class"]),
 ]
+
+# The rules still found in layouts while they move into their classes.
+RULES_KEPT_OUT = False
 
 
 def self_test():
@@ -171,4 +257,8 @@ def self_test():
 
 
 if __name__ == "__main__":
-    sys.exit("\n".join(self_test() if sys.argv[1:] == ["--self-test"] else breaches(Path())) or None)
+    if sys.argv[1:] == ["--rules"]:
+        print("\n".join(rules(Path())))
+    else:
+        found = self_test() if sys.argv[1:] == ["--self-test"] else breaches(Path(), RULES_KEPT_OUT)
+        sys.exit("\n".join(found) or None)
