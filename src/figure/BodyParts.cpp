@@ -90,7 +90,7 @@ void BodyPart::updateFrame()
 {
     ClipBase::updateFrame();
     for (int code = 1; Clip * body : std::as_const(m_bodies))
-        body->setVisible(CharData::body == code++);
+        body->setVisible(CharData::body() == code++);
     for (const auto &[child, wearer] : std::as_const(m_reserved))
         child->setVisible((wearer == Woman) == CharData::isFemale());
 }

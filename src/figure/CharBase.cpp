@@ -38,8 +38,11 @@ CharBase::CharBase()
 
 void CharBase::init()
 {
-    static const QString bodyChanged = CharData::PROP_BODY + CharData::UPDATE_EVENT;
-    CharData::updateMonitor().listen(bodyChanged, this, &CharBase::onBodyChanged);
+    CharData::updateMonitor().listen(CharData::UPDATE_EVENT, this,
+                                     [this](const CharData::Update &update) {
+                                         if (update.key == CharData::PROP_BODY)
+                                             onBodyChanged();
+                                     });
     DebugKeys::instance().steerFigure();
     for (KeyedClip *part : {m_torso, m_body, m_head, m_torsoRear})
         part->setUpdateVar(CharData::PROP_BODY);
@@ -48,8 +51,8 @@ void CharBase::init()
 void CharBase::onBodyChanged() const
 {
     // The parts follow the code by themselves.
-    if (CharData::body < CharData::SLAVE || CharData::body > CharData::AMAZON)
-        trace("BODY NOT FOUND!! -- " + QString::number(CharData::body));
+    if (CharData::body() < CharData::SLAVE || CharData::body() > CharData::AMAZON)
+        trace("BODY NOT FOUND!! -- " + QString::number(CharData::body()));
 }
 
 void CharBase::tick()

@@ -8,28 +8,72 @@
 
 namespace {
 
+using Values = CharData::Values;
+
+/// Calls `visit` with the key and the place of each value of the look.
 template <class Visit>
 void forEachAppearanceValue(const Visit &visit)
 {
     using C = CharData;
-    const auto each = [&visit](auto &...property) { (visit(property), ...); };
-    each(C::body, C::blackeye, C::bloodylip, C::bruising, C::brows, C::nose, C::eyeshape,
-         C::eyeballcolor, C::eyecolor, C::facialhair, C::mouth, C::hair, C::skin_mods, C::faceshape,
-         C::ears, C::hairTint, C::hairTintMultiplier, C::beardTint, C::beardTintMultiplier,
-         C::skinTint, C::skinTintMultiplier);
+    visit(C::PROP_BODY, &Values::body);
+    visit(C::PROP_BLACKEYE, &Values::blackeye);
+    visit(C::PROP_BLOODYLIP, &Values::bloodylip);
+    visit(C::PROP_BRUISING, &Values::bruising);
+    visit(C::PROP_BROWS, &Values::brows);
+    visit(C::PROP_NOSE, &Values::nose);
+    visit(C::PROP_EYESHAPE, &Values::eyeshape);
+    visit(C::PROP_EYEBALLCOLOR, &Values::eyeballcolor);
+    visit(C::PROP_EYECOLOR, &Values::eyecolor);
+    visit(C::PROP_FACIALHAIR, &Values::facialhair);
+    visit(C::PROP_MOUTH, &Values::mouth);
+    visit(C::PROP_HAIR, &Values::hair);
+    visit(C::PROP_SKINMODS, &Values::skin_mods);
+    visit(C::PROP_FACESHAPE, &Values::faceshape);
+    visit(C::PROP_EARS, &Values::ears);
+    visit(C::PROP_HAIRTINT, &Values::hairTint);
+    visit(C::PROP_HAIRTINT_MULTIPLIER, &Values::hairTintMultiplier);
+    visit(C::PROP_BEARDTINT, &Values::beardTint);
+    visit(C::PROP_BEARDTINT_MULTIPLIER, &Values::beardTintMultiplier);
+    visit(C::PROP_SKINTINT, &Values::skinTint);
+    visit(C::PROP_SKINTINT_MULTIPLIER, &Values::skinTintMultiplier);
 }
 
+/// The same for every value, the gear included.
 template <class Visit>
 void forEachValue(const Visit &visit)
 {
     using C = CharData;
     forEachAppearanceValue(visit);
-    for (auto *slot :
-         {&C::helmet, &C::helmet_rarity, &C::torso, &C::torso_rarity, &C::arm, &C::arm_rarity,
-          &C::leg, &C::leg_rarity, &C::feet, &C::feet_rarity, &C::gloves, &C::gloves_rarity,
-          &C::mainHand, &C::mainHand_rarity, &C::offHand, &C::offHand_rarity}) {
-        visit(*slot);
-    }
+    visit(C::EQUIP_HELMET, &Values::helmet);
+    visit(C::EQUIP_HELMET_RARITY, &Values::helmet_rarity);
+    visit(C::EQUIP_TORSO, &Values::torso);
+    visit(C::EQUIP_TORSO_RARITY, &Values::torso_rarity);
+    visit(C::EQUIP_ARM, &Values::arm);
+    visit(C::EQUIP_ARM_RARITY, &Values::arm_rarity);
+    visit(C::EQUIP_LEG, &Values::leg);
+    visit(C::EQUIP_LEG_RARITY, &Values::leg_rarity);
+    visit(C::EQUIP_FEET, &Values::feet);
+    visit(C::EQUIP_FEET_RARITY, &Values::feet_rarity);
+    visit(C::EQUIP_GLOVES, &Values::gloves);
+    visit(C::EQUIP_GLOVES_RARITY, &Values::gloves_rarity);
+    visit(C::EQUIP_MHAND, &Values::mainHand);
+    visit(C::EQUIP_MHAND_RARITY, &Values::mainHand_rarity);
+    visit(C::EQUIP_OFFHAND, &Values::offHand);
+    visit(C::EQUIP_OFFHAND_RARITY, &Values::offHand_rarity);
+}
+
+template <class T>
+const QString &keyOf(T Values::*value)
+{
+    const QString *found = nullptr;
+    forEachValue([&]<class U>(const QString &key, U Values::*each) {
+        if constexpr (std::is_same_v<T, U>) {
+            if (each == value)
+                found = &key;
+        }
+    });
+    Q_ASSERT(found);
+    return *found;
 }
 
 QHash<QString, uint> &maxima()
@@ -118,6 +162,19 @@ void loadDefault(CharData::BodyCode body)
 
 } // namespace
 
+template <class T>
+void CharData::set(T Values::*value, const std::type_identity_t<T> &to)
+{
+    values().*value = to;
+    updateMonitor().dispatchEvent(UPDATE_EVENT, {keyOf(value)});
+}
+
+template void CharData::set(int Values::*, const int &);
+template void CharData::set(uint Values::*, const uint &);
+template void CharData::set(bool Values::*, const bool &);
+template void CharData::set(double Values::*, const double &);
+template void CharData::set(QString Values::*, const QString &);
+
 EventDispatcher &CharData::updateMonitor()
 {
     static auto *const monitor = new EventDispatcher;
@@ -127,12 +184,12 @@ EventDispatcher &CharData::updateMonitor()
 QVariant CharData::getProp(const QString &key)
 {
     std::optional<QVariant> found;
-    forEachValue([&]<class T>(const Property<T> &property) {
-        if (property.key() != key)
+    forEachValue([&]<class T>(const QString &each, T Values::*value) {
+        if (each != key)
             return;
-        found = QVariant(property.value());
+        found = QVariant(get(value));
         if constexpr (std::is_same_v<T, QString>) {
-            if (property.value().isNull())
+            if (get(value).isNull())
                 found = QVariant();
         }
     });
@@ -144,12 +201,12 @@ QVariant CharData::getProp(const QString &key)
 void CharData::setProp(const QString &key, const QString &text)
 {
     bool known = false;
-    forEachValue([&]<class T>(Property<T> &property) {
-        if (property.key() != key)
+    forEachValue([&]<class T>(const QString &each, T Values::*value) {
+        if (each != key)
             return;
         known = true;
-        if (!readsAs(text, property.value()))
-            property = fromText<T>(text);
+        if (!readsAs(text, get(value)))
+            set(value, fromText<T>(text));
     });
     if (known)
         return;
@@ -178,17 +235,18 @@ QVariantMap CharData::currState()
         {PROP_BEARDTINT_MULTIPLIER, "beardTintMultiplier"},
     };
     QVariantMap state;
-    forEachAppearanceValue([&](const auto &property) {
-        state.insert(snapshotKeys.value(property.key(), property.key()), property.value());
+    forEachAppearanceValue([&](const QString &key, auto value) {
+        state.insert(snapshotKeys.value(key, key), get(value));
     });
     return state;
 }
 
 void CharData::setCurrState(const QVariantMap &state)
 {
-    forEachAppearanceValue([&]<class T>(Property<T> &property) {
+    // Straight into the values: no write is announced.
+    forEachAppearanceValue([&]<class T>(const QString &key, T Values::*value) {
         const QVariant missing = std::is_same_v<T, double> ? qQNaN() : 0.0;
-        property.m_value = qvariant_cast<T>(state.value(property.key(), missing));
+        values().*value = qvariant_cast<T>(state.value(key, missing));
     });
 }
 
@@ -217,12 +275,14 @@ void CharData::setMax(const QString &key, uint count)
     maxima().insert(key, count);
 }
 
-void CharData::stepForwards(Property<int> &feature, const QString &maximumKey)
+void CharData::stepForwards(int Values::*feature, const QString &maximumKey)
 {
-    feature = feature >= maximumOf(maximumKey) ? 1 : feature + 1;
+    const int now = get(feature);
+    set(feature, now >= maximumOf(maximumKey) ? 1 : now + 1);
 }
 
-void CharData::stepBackwards(Property<int> &feature, const QString &maximumKey)
+void CharData::stepBackwards(int Values::*feature, const QString &maximumKey)
 {
-    feature = feature <= 1 ? maximumOf(maximumKey) : feature - 1;
+    const int now = get(feature);
+    set(feature, now <= 1 ? maximumOf(maximumKey) : now - 1);
 }

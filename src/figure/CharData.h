@@ -4,44 +4,21 @@
 
 #include <QVariant>
 
-/// How the player's own gladiator looks and what it wears. The figure's clips follow it by key.
+// clang-format off
+
+/// Reads a value of the look by its name, and writes it through `set`: CHARDATA_VALUE(hair, setHair).
+#define CHARDATA_VALUE(name, setter)                                                              \
+    static const decltype(Values::name) &name() { return values().name; }                         \
+    static void setter(const decltype(Values::name) &value) { set(&Values::name, value); }
+
+// clang-format on
+
+/// How the player's own gladiator looks and what it wears. The figure's clips follow it by key:
+/// each write goes out as an UPDATE_EVENT on `updateMonitor`, also one that changes nothing.
 class CharData
 {
 public:
     CharData() = delete;
-
-    /// A value whose every assignment is announced, also one that changes nothing.
-    template <class T>
-    class Property
-    {
-    public:
-        explicit Property(QString key)
-            : m_key(std::move(key))
-            , m_value()
-        {
-        }
-        Property(QString key, T value)
-            : m_key(std::move(key))
-            , m_value(std::move(value))
-        {
-        }
-        Q_DISABLE_COPY_MOVE(Property)
-
-        Property &operator=(const T &value)
-        {
-            m_value = value;
-            updateMonitor().dispatchEvent(QString(m_key + UPDATE_EVENT));
-            return *this;
-        }
-        operator const T &() const { return m_value; }
-        const T &value() const { return m_value; }
-        const QString &key() const { return m_key; }
-
-    private:
-        friend CharData;
-        QString m_key;
-        T m_value;
-    };
 
     enum BodyCode { SLAVE = 1, MERCATORES, FREEMAN, AMAZON };
 
@@ -93,55 +70,115 @@ public:
     static inline const QString RARITY_UNCOMMON = "RARITY_UNCOMMON";
     static inline const QString RARITY_RARE = "RARITY_RARE";
     static inline const QString RARITY_EPIC = "RARITY_EPIC";
-    static inline const QString UPDATE_EVENT = "_DATA_UPDATED";
 
-    static inline Property<int> body{PROP_BODY, SLAVE};
-    static inline Property<bool> blackeye{PROP_BLACKEYE};
-    static inline Property<bool> bloodylip{PROP_BLOODYLIP};
-    static inline Property<bool> bruising{PROP_BRUISING};
+    /// Every value of the look and of the gear.
+    struct Values
+    {
+        int body = SLAVE;
+        bool blackeye = false;
+        bool bloodylip = false;
+        bool bruising = false;
 
-    // Frame numbers, counted from 1.
-    static inline Property<int> brows{PROP_BROWS, 1};
-    static inline Property<int> nose{PROP_NOSE, 1};
-    static inline Property<int> eyeshape{PROP_EYESHAPE, 1};
-    static inline Property<int> eyeballcolor{PROP_EYEBALLCOLOR, 1};
-    static inline Property<int> eyecolor{PROP_EYECOLOR, 1};
-    static inline Property<int> facialhair{PROP_FACIALHAIR, 1};
-    static inline Property<int> mouth{PROP_MOUTH, 1};
-    static inline Property<int> hair{PROP_HAIR, 1};
-    static inline Property<int> skin_mods{PROP_SKINMODS, 1};
-    static inline Property<int> faceshape{PROP_FACESHAPE, 1};
-    static inline Property<int> ears{PROP_EARS, 1};
+        // Frame numbers, counted from 1.
+        int brows = 1;
+        int nose = 1;
+        int eyeshape = 1;
+        int eyeballcolor = 1;
+        int eyecolor = 1;
+        int facialhair = 1;
+        int mouth = 1;
+        int hair = 1;
+        int skin_mods = 1;
+        int faceshape = 1;
+        int ears = 1;
 
-    // Colours as 0xRRGGBB, and strengths from 0 to 1.
-    static inline Property<uint> hairTint{PROP_HAIRTINT};
-    static inline Property<double> hairTintMultiplier{PROP_HAIRTINT_MULTIPLIER, qQNaN()};
-    static inline Property<uint> beardTint{PROP_BEARDTINT};
-    static inline Property<double> beardTintMultiplier{PROP_BEARDTINT_MULTIPLIER, qQNaN()};
-    static inline Property<uint> skinTint{PROP_SKINTINT};
-    static inline Property<double> skinTintMultiplier{PROP_SKINTINT_MULTIPLIER, qQNaN()};
+        // Colours as 0xRRGGBB, and strengths from 0 to 1.
+        uint hairTint = 0;
+        double hairTintMultiplier = qQNaN();
+        uint beardTint = 0;
+        double beardTintMultiplier = qQNaN();
+        uint skinTint = 0;
+        double skinTintMultiplier = qQNaN();
 
-    // An item's picture name or the empty value, and a RARITY_ text. A null text is unset.
-    static inline Property<QString> helmet{EQUIP_HELMET};
-    static inline Property<QString> helmet_rarity{EQUIP_HELMET_RARITY};
-    static inline Property<QString> torso{EQUIP_TORSO};
-    static inline Property<QString> torso_rarity{EQUIP_TORSO_RARITY};
-    static inline Property<QString> arm{EQUIP_ARM};
-    static inline Property<QString> arm_rarity{EQUIP_ARM_RARITY};
-    static inline Property<QString> leg{EQUIP_LEG};
-    static inline Property<QString> leg_rarity{EQUIP_LEG_RARITY};
-    static inline Property<QString> feet{EQUIP_FEET};
-    static inline Property<QString> feet_rarity{EQUIP_FEET_RARITY};
-    static inline Property<QString> gloves{EQUIP_GLOVES};
-    static inline Property<QString> gloves_rarity{EQUIP_GLOVES_RARITY};
-    static inline Property<QString> mainHand{EQUIP_MHAND};
-    static inline Property<QString> mainHand_rarity{EQUIP_MHAND_RARITY};
-    static inline Property<QString> offHand{EQUIP_OFFHAND};
-    static inline Property<QString> offHand_rarity{EQUIP_OFFHAND_RARITY};
+        // An item's picture name or the empty value, and a RARITY_ text. A null text is unset.
+        QString helmet;
+        QString helmet_rarity;
+        QString torso;
+        QString torso_rarity;
+        QString arm;
+        QString arm_rarity;
+        QString leg;
+        QString leg_rarity;
+        QString feet;
+        QString feet_rarity;
+        QString gloves;
+        QString gloves_rarity;
+        QString mainHand;
+        QString mainHand_rarity;
+        QString offHand;
+        QString offHand_rarity;
+    };
 
-    static bool isFemale() { return body == AMAZON; }
+    /// A value that was written, by its key. Its listener reads the value from CharData.
+    struct Update
+    {
+        QString key;
+    };
+    static constexpr EventKind<Update> UPDATE_EVENT{u"dataupdated"};
 
-    /// The source of the change events, whose type is a key followed by UPDATE_EVENT.
+    template <class T>
+    static const T &get(T Values::*value)
+    {
+        return values().*value;
+    }
+    /// Stores the value and announces it, also when it was the value held already.
+    template <class T>
+    static void set(T Values::*value, const std::type_identity_t<T> &to);
+
+    CHARDATA_VALUE(body, setBody)
+    CHARDATA_VALUE(blackeye, setBlackeye)
+    CHARDATA_VALUE(bloodylip, setBloodylip)
+    CHARDATA_VALUE(bruising, setBruising)
+
+    CHARDATA_VALUE(brows, setBrows)
+    CHARDATA_VALUE(nose, setNose)
+    CHARDATA_VALUE(eyeshape, setEyeshape)
+    CHARDATA_VALUE(eyeballcolor, setEyeballcolor)
+    CHARDATA_VALUE(eyecolor, setEyecolor)
+    CHARDATA_VALUE(facialhair, setFacialhair)
+    CHARDATA_VALUE(mouth, setMouth)
+    CHARDATA_VALUE(hair, setHair)
+    CHARDATA_VALUE(skin_mods, setSkin_mods)
+    CHARDATA_VALUE(faceshape, setFaceshape)
+    CHARDATA_VALUE(ears, setEars)
+
+    CHARDATA_VALUE(hairTint, setHairTint)
+    CHARDATA_VALUE(hairTintMultiplier, setHairTintMultiplier)
+    CHARDATA_VALUE(beardTint, setBeardTint)
+    CHARDATA_VALUE(beardTintMultiplier, setBeardTintMultiplier)
+    CHARDATA_VALUE(skinTint, setSkinTint)
+    CHARDATA_VALUE(skinTintMultiplier, setSkinTintMultiplier)
+
+    CHARDATA_VALUE(helmet, setHelmet)
+    CHARDATA_VALUE(helmet_rarity, setHelmet_rarity)
+    CHARDATA_VALUE(torso, setTorso)
+    CHARDATA_VALUE(torso_rarity, setTorso_rarity)
+    CHARDATA_VALUE(arm, setArm)
+    CHARDATA_VALUE(arm_rarity, setArm_rarity)
+    CHARDATA_VALUE(leg, setLeg)
+    CHARDATA_VALUE(leg_rarity, setLeg_rarity)
+    CHARDATA_VALUE(feet, setFeet)
+    CHARDATA_VALUE(feet_rarity, setFeet_rarity)
+    CHARDATA_VALUE(gloves, setGloves)
+    CHARDATA_VALUE(gloves_rarity, setGloves_rarity)
+    CHARDATA_VALUE(mainHand, setMainHand)
+    CHARDATA_VALUE(mainHand_rarity, setMainHand_rarity)
+    CHARDATA_VALUE(offHand, setOffHand)
+    CHARDATA_VALUE(offHand_rarity, setOffHand_rarity)
+
+    static bool isFemale() { return body() == AMAZON; }
+
+    /// The source of UPDATE_EVENT.
     static EventDispatcher &updateMonitor();
 
     /// Invalid for an unknown key and for an unset slot or rarity.
@@ -162,34 +199,41 @@ public:
 
     /// Says how many choices a feature has, for the steps below.
     static void setMax(const QString &key, uint count);
-    static void nextBrows() { stepForwards(brows, "brows"); }
-    static void prevBrows() { stepBackwards(brows, "brows"); }
-    static void nextNose() { stepForwards(nose, "nose"); }
-    static void prevNose() { stepBackwards(nose, "nose"); }
-    static void nextEyeShape() { stepForwards(eyeshape, "eyeshape"); }
-    static void prevEyeShape() { stepBackwards(eyeshape, "eyeshape"); }
-    static void nextEyeballColor() { stepForwards(eyeballcolor, "eyeballcolor"); }
-    static void prevEyeballColor() { stepBackwards(eyeballcolor, "eyeballcolor"); }
-    static void nextEyeColor() { stepForwards(eyecolor, "eyecolor"); }
-    static void prevEyeColor() { stepBackwards(eyecolor, "eyecolor"); }
-    static void nextFacialHair() { stepForwards(facialhair, "facialhair"); }
-    static void prevFacialHair() { stepBackwards(facialhair, "facialhair"); }
-    static void nextMouth() { stepForwards(mouth, "mouth"); }
-    static void prevMouth() { stepBackwards(mouth, "mouth"); }
-    static void nextHair() { stepForwards(hair, "hair"); }
-    static void prevHair() { stepBackwards(hair, "hair"); }
-    static void nextSkinMods() { stepForwards(skin_mods, "skin_mods"); }
-    static void prevSkinMods() { stepBackwards(skin_mods, "skin_mods"); }
-    static void nextFaceShape() { stepForwards(faceshape, "faceshape"); }
-    static void prevFaceShape() { stepBackwards(faceshape, "faceshape"); }
-    static void nextEars() { stepForwards(ears, "ears"); }
-    static void prevEars() { stepBackwards(ears, "ears"); }
+    static void nextBrows() { stepForwards(&Values::brows, "brows"); }
+    static void prevBrows() { stepBackwards(&Values::brows, "brows"); }
+    static void nextNose() { stepForwards(&Values::nose, "nose"); }
+    static void prevNose() { stepBackwards(&Values::nose, "nose"); }
+    static void nextEyeShape() { stepForwards(&Values::eyeshape, "eyeshape"); }
+    static void prevEyeShape() { stepBackwards(&Values::eyeshape, "eyeshape"); }
+    static void nextEyeballColor() { stepForwards(&Values::eyeballcolor, "eyeballcolor"); }
+    static void prevEyeballColor() { stepBackwards(&Values::eyeballcolor, "eyeballcolor"); }
+    static void nextEyeColor() { stepForwards(&Values::eyecolor, "eyecolor"); }
+    static void prevEyeColor() { stepBackwards(&Values::eyecolor, "eyecolor"); }
+    static void nextFacialHair() { stepForwards(&Values::facialhair, "facialhair"); }
+    static void prevFacialHair() { stepBackwards(&Values::facialhair, "facialhair"); }
+    static void nextMouth() { stepForwards(&Values::mouth, "mouth"); }
+    static void prevMouth() { stepBackwards(&Values::mouth, "mouth"); }
+    static void nextHair() { stepForwards(&Values::hair, "hair"); }
+    static void prevHair() { stepBackwards(&Values::hair, "hair"); }
+    static void nextSkinMods() { stepForwards(&Values::skin_mods, "skin_mods"); }
+    static void prevSkinMods() { stepBackwards(&Values::skin_mods, "skin_mods"); }
+    static void nextFaceShape() { stepForwards(&Values::faceshape, "faceshape"); }
+    static void prevFaceShape() { stepBackwards(&Values::faceshape, "faceshape"); }
+    static void nextEars() { stepForwards(&Values::ears, "ears"); }
+    static void prevEars() { stepBackwards(&Values::ears, "ears"); }
 
     static uint extractRed(uint colour) { return colour >> 16 & 0xff; }
     static uint extractGreen(uint colour) { return colour >> 8 & 0xff; }
     static uint extractBlue(uint colour) { return colour & 0xff; }
 
 private:
-    static void stepForwards(Property<int> &feature, const QString &maximumKey);
-    static void stepBackwards(Property<int> &feature, const QString &maximumKey);
+    static Values &values()
+    {
+        static Values held;
+        return held;
+    }
+    static void stepForwards(int Values::*feature, const QString &maximumKey);
+    static void stepBackwards(int Values::*feature, const QString &maximumKey);
 };
+
+#undef CHARDATA_VALUE

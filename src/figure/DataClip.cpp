@@ -33,12 +33,12 @@ QVariant DataClip::valueOf(const QString &key) const
 
 QMetaObject::Connection DataClip::subscribe(const QString &key, std::function<void()> action)
 {
-    return connect(&CharData::updateMonitor(), &EventDispatcher::dispatched, this,
-                   [type = QString(key + CharData::UPDATE_EVENT),
-                    action = std::move(action)](const CustomEvent &event) {
-                       if (event.type == type)
-                           action();
-                   });
+    return CharData::updateMonitor().listen(
+        CharData::UPDATE_EVENT, this,
+        [key, action = std::move(action)](const CharData::Update &update) {
+            if (update.key == key)
+                action();
+        });
 }
 
 void KeyedClip::setUpdateVar(const QString &key)

@@ -17,34 +17,34 @@ Choice oneOf(std::initializer_list<Choice> choices)
 void pickBodyAndTints()
 {
     constexpr double strength = 0.2;
-    CharData::body = platform().random.bounded(CharData::SLAVE, CharData::AMAZON + 1);
+    CharData::setBody(platform().random.bounded(CharData::SLAVE, CharData::AMAZON + 1));
     const auto [skin, skinStrength] = oneOf<std::pair<uint, double>>({{0x00FF00, strength},
                                                                       {0x210C00, 0.5},
                                                                       {0x00FFFF, strength},
                                                                       {0xFF0000, strength},
                                                                       {0, 0}});
-    CharData::skinTint = skin;
-    CharData::skinTintMultiplier = skinStrength;
-    CharData::beardTint = oneOf({0x00FF00, 0xFF0000, 0x0000FF});
-    CharData::beardTintMultiplier = strength;
-    CharData::hairTint = oneOf({0x00FF00, 0xFF0000, 0x0000FF});
-    CharData::hairTintMultiplier = strength;
+    CharData::setSkinTint(skin);
+    CharData::setSkinTintMultiplier(skinStrength);
+    CharData::setBeardTint(oneOf({0x00FF00, 0xFF0000, 0x0000FF}));
+    CharData::setBeardTintMultiplier(strength);
+    CharData::setHairTint(oneOf({0x00FF00, 0xFF0000, 0x0000FF}));
+    CharData::setHairTintMultiplier(strength);
 }
 
 void wearTestOutfit()
 {
-    CharData::mainHand = "woodRoundShieldBroken_C";
-    CharData::mainHand_rarity = CharData::RARITY_EPIC;
-    CharData::offHand = "greataxeIron_C";
-    CharData::offHand_rarity = CharData::RARITY_UNCOMMON;
-    CharData::torso_rarity = CharData::RARITY_RARE;
-    CharData::torso = "leatherBrigandine_C";
-    CharData::gloves_rarity = CharData::RARITY_EPIC;
-    CharData::gloves = "ironChainGloves_C";
-    CharData::arm_rarity = CharData::RARITY_EPIC;
-    CharData::arm = "mediumLeatherPauldrons_C";
-    CharData::leg = "ironGreaves_C";
-    CharData::helmet = "copperGreathelm_C";
+    CharData::setMainHand("woodRoundShieldBroken_C");
+    CharData::setMainHand_rarity(CharData::RARITY_EPIC);
+    CharData::setOffHand("greataxeIron_C");
+    CharData::setOffHand_rarity(CharData::RARITY_UNCOMMON);
+    CharData::setTorso_rarity(CharData::RARITY_RARE);
+    CharData::setTorso("leatherBrigandine_C");
+    CharData::setGloves_rarity(CharData::RARITY_EPIC);
+    CharData::setGloves("ironChainGloves_C");
+    CharData::setArm_rarity(CharData::RARITY_EPIC);
+    CharData::setArm("mediumLeatherPauldrons_C");
+    CharData::setLeg("ironGreaves_C");
+    CharData::setHelmet("copperGreathelm_C");
 }
 
 const QHash<int, void (*)()> figureKeys{

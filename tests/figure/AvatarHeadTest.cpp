@@ -55,7 +55,7 @@ TEST_F(AvatarHeadTest, EveryChoiceMarkAndTintGivesAnotherFace)
 
 TEST_F(AvatarHeadTest, AProxiedFeatureFallsBackToThePlayersWhereItHasNoValue)
 {
-    CharData::hair = 3;
+    CharData::setHair(3);
     const std::pair<QString, int> frames[] = {
         {"HAIR:2", 2}, {"hair:2,hair:4:9", 4}, {"hair:99", 8}, {"hair:1e300", 8},
         {"hair:0", 3}, {"hair:", 3},           {"hair", 3},    {"hair:x", 3},
@@ -105,17 +105,31 @@ TEST_F(AvatarHeadTest, OnlyThePlayersOwnHeadPublishesHowManyChoicesThereAre)
 {
     proxied("hair:2");
     CharData::prevHair();
-    EXPECT_EQ(CharData::hair, 1);
+    EXPECT_EQ(CharData::hair(), 1);
 
     host.show<AvatarHeadFemale>();
     CharData::prevHair();
     CharData::prevSkinMods();
     CharData::prevFacialHair();
-    EXPECT_EQ(CharData::hair, 8);
-    EXPECT_EQ(CharData::skin_mods, 9);
-    EXPECT_EQ(CharData::facialhair, 1);
+    EXPECT_EQ(CharData::hair(), 8);
+    EXPECT_EQ(CharData::skin_mods(), 9);
+    EXPECT_EQ(CharData::facialhair(), 1);
 
     host.show<AvatarHeadMale>();
     CharData::prevFacialHair();
-    EXPECT_EQ(CharData::facialhair, 8);
+    EXPECT_EQ(CharData::facialhair(), 8);
+}
+
+TEST_F(AvatarHeadTest, AWoundThatHealsUnderAClassLookLeavesTheFace)
+{
+    AvatarHead &head = host.show<AvatarHeadMale>();
+    CharData::setBloodylip(true);
+    ASSERT_TRUE(part(head, "bloodylipMc").visible());
+
+    // The look of a class comes without announcements; the wounds that follow it announce even
+    // the value that it left.
+    CharData::loadSlaveDefault();
+    EXPECT_TRUE(part(head, "bloodylipMc").visible());
+    CharData::setBloodylip(false);
+    EXPECT_FALSE(part(head, "bloodylipMc").visible());
 }

@@ -30,37 +30,38 @@ TEST_F(CharBaseTest, ShowsThePartsOfItsBodyCode)
 {
     const QStringList names{"body/gfx2", "torso/gfx4",    "legMc",  "leg_amazonMc",
                             "avatar",    "avatar_amazon", "helmet", "helmet_amazon"};
-    CharData::body = CharData::AMAZON;
+    CharData::setBody(CharData::AMAZON);
     EXPECT_EQ(visibleOf(names),
               QStringList({"torso/gfx4", "leg_amazonMc", "avatar_amazon", "helmet_amazon"}));
-    CharData::body = CharData::MERCATORES;
+    CharData::setBody(CharData::MERCATORES);
     EXPECT_EQ(visibleOf(names), QStringList({"body/gfx2", "legMc", "avatar", "helmet"}));
     EXPECT_EQ(part(figure, "torso_rear").currentFrame(), 2);
-    CharData::body = 5;
+    CharData::setBody(5);
     EXPECT_EQ(visibleOf(names), QStringList({"legMc", "avatar", "helmet"}));
 }
 
 TEST_F(CharBaseTest, EveryPieceOfGearShowsOnBothSexes)
 {
-    const std::tuple<CharData::Property<QString> &, QString, QString> equipment[] = {
-        {CharData::helmet, "worn_m_head_", CharData::NO_ARMOR},
-        {CharData::torso, "worn_m_chest_", CharData::NO_ARMOR},
-        {CharData::arm, "worn_m_arms_", CharData::NO_ARMOR},
-        {CharData::leg, "worn_m_legs_", CharData::NO_ARMOR},
-        {CharData::feet, "worn_m_feet_", CharData::NO_ARMOR},
-        {CharData::gloves, "worn_m_main_open_", CharData::NO_ARMOR},
-        {CharData::mainHand, "held_main_front_", CharData::OPEN_HAND},
-        {CharData::offHand, "held_off_front_", CharData::OPEN_HAND},
+    using V = CharData::Values;
+    const std::tuple<QString V::*, QString, QString> equipment[] = {
+        {&V::helmet, "worn_m_head_", CharData::NO_ARMOR},
+        {&V::torso, "worn_m_chest_", CharData::NO_ARMOR},
+        {&V::arm, "worn_m_arms_", CharData::NO_ARMOR},
+        {&V::leg, "worn_m_legs_", CharData::NO_ARMOR},
+        {&V::feet, "worn_m_feet_", CharData::NO_ARMOR},
+        {&V::gloves, "worn_m_main_open_", CharData::NO_ARMOR},
+        {&V::mainHand, "held_main_front_", CharData::OPEN_HAND},
+        {&V::offHand, "held_off_front_", CharData::OPEN_HAND},
     };
     for (const int body : {CharData::FREEMAN, CharData::AMAZON}) {
-        CharData::body = body;
+        CharData::setBody(body);
         const QImage bare = drawn(figure);
         for (const auto &[slot, prefix, empty] : equipment) {
             ASSERT_FALSE(Art::names(prefix).isEmpty());
             for (const QString &picture : Art::names(prefix)) {
-                slot = picture.mid(prefix.size());
+                CharData::set(slot, picture.mid(prefix.size()));
                 EXPECT_NE(drawn(figure), bare) << qPrintable(picture);
-                slot = empty;
+                CharData::set(slot, empty);
             }
             EXPECT_EQ(drawn(figure), bare) << qPrintable(prefix);
         }
@@ -70,30 +71,30 @@ TEST_F(CharBaseTest, EveryPieceOfGearShowsOnBothSexes)
 TEST_F(CharBaseTest, TheGloveMovesToTheHandThatCloses)
 {
     const QStringList hands{"hand_leftMc/hand_open", "hand_leftMc/hand_closed"};
-    CharData::gloves = "ironChainGloves_C";
+    CharData::setGloves("ironChainGloves_C");
     for (const QString &hand : hands) {
         EXPECT_EQ(visibleOf(hands), QStringList{hand});
         EXPECT_EQ(part(figure, hand).frame().label, "ironChainGloves_C");
-        CharData::mainHand = "gladius_C";
+        CharData::setMainHand("gladius_C");
     }
 }
 
 TEST_F(CharBaseTest, AHelmetCoversTheHairAndAnUnknownOneChangesNothing)
 {
-    CharData::helmet = "copperGreathelm_C";
-    CharData::helmet = "bucket";
+    CharData::setHelmet("copperGreathelm_C");
+    CharData::setHelmet("bucket");
     EXPECT_EQ(part(figure, "helmet").frame().label, "copperGreathelm_C");
     EXPECT_FALSE(part(figure, "avatar/hairClip").visible());
-    CharData::helmet = CharData::NO_ARMOR;
+    CharData::setHelmet(CharData::NO_ARMOR);
     EXPECT_TRUE(part(figure, "avatar/hairClip").visible());
 }
 
 TEST_F(CharBaseTest, RareGearGlowsButNotTheHelmet)
 {
-    CharData::mainHand = "gladius_C";
-    CharData::helmet = "copperGreathelm_C";
+    CharData::setMainHand("gladius_C");
+    CharData::setHelmet("copperGreathelm_C");
     const QImage plain = drawn(figure);
-    CharData::helmet_rarity = CharData::RARITY_EPIC;
+    CharData::setHelmet_rarity(CharData::RARITY_EPIC);
     EXPECT_EQ(drawn(figure), plain);
 
     const std::pair<QString, QColor> glows[] = {{"RARITY_UNCOMMON", 0x79E942},
@@ -102,7 +103,7 @@ TEST_F(CharBaseTest, RareGearGlowsButNotTheHelmet)
                                                 {"RARITY_COMMON", {}},
                                                 {"epic", {}}};
     for (const auto &[rarity, colour] : glows) {
-        CharData::mainHand_rarity = rarity;
+        CharData::setMainHand_rarity(rarity);
         EXPECT_EQ(part(figure, "hand_leftMc").glow(), colour) << qPrintable(rarity);
         EXPECT_EQ(part(figure, "hand_left_rear").glow(), colour) << qPrintable(rarity);
         EXPECT_EQ(drawn(figure) != plain, colour.isValid()) << qPrintable(rarity);
@@ -138,16 +139,16 @@ TEST_F(CharBaseTest, BobsWithoutDrawingAgainAndIsEmptiedWhenItLeaves)
 TEST_F(CharBaseTest, DebugKeysWorkOnlyUnderTheirFlag)
 {
     startAs(1);
-    const int nose = CharData::nose;
+    const int nose = CharData::nose();
     finger().pressKey(Qt::Key_1);
-    EXPECT_EQ(CharData::nose, nose);
+    EXPECT_EQ(CharData::nose(), nose);
 
     world.config.debugKeys = true;
     const PitBoss &boss = host.show<PitBoss>("1");
     finger().pressKey(Qt::Key_1);
     finger().pressKey(Qt::Key_Q);
-    EXPECT_EQ(CharData::nose, nose + 1);
-    EXPECT_EQ(CharData::helmet.value(), "copperGreathelm_C");
+    EXPECT_EQ(CharData::nose(), nose + 1);
+    EXPECT_EQ(CharData::helmet(), "copperGreathelm_C");
     EXPECT_EQ(boss.currentFrame(), 2);
     for (int press = 0; press < 4; ++press)
         finger().pressKey(Qt::Key_1);

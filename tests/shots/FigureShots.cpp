@@ -24,34 +24,44 @@ protected:
 
     void pickFace()
     {
-        for (auto *feature :
-             {&CharData::brows, &CharData::nose, &CharData::eyeshape, &CharData::eyecolor,
-              &CharData::facialhair, &CharData::mouth, &CharData::hair, &CharData::skin_mods,
-              &CharData::faceshape, &CharData::ears}) {
-            const int choices = int(numberedFrames("head_m_" + feature->key() + '_').size());
-            *feature = 1 + world.random.bounded(choices);
+        using V = CharData::Values;
+        const std::pair<QString, int V::*> features[] = {
+            {CharData::PROP_BROWS, &V::brows},
+            {CharData::PROP_NOSE, &V::nose},
+            {CharData::PROP_EYESHAPE, &V::eyeshape},
+            {CharData::PROP_EYECOLOR, &V::eyecolor},
+            {CharData::PROP_FACIALHAIR, &V::facialhair},
+            {CharData::PROP_MOUTH, &V::mouth},
+            {CharData::PROP_HAIR, &V::hair},
+            {CharData::PROP_SKINMODS, &V::skin_mods},
+            {CharData::PROP_FACESHAPE, &V::faceshape},
+            {CharData::PROP_EARS, &V::ears},
+        };
+        for (const auto &[key, feature] : features) {
+            const int choices = int(numberedFrames("head_m_" + key + '_').size());
+            CharData::set(feature, 1 + world.random.bounded(choices));
         }
-        CharData::skinTint = oneOf<uint>({0, 0x330000, 0x663300, 0xFFFFCC, 0x996633});
-        CharData::hairTint = oneOf<uint>({0, 0x000033, 0xFFCC66, 0xCC3300, 0xFFFFFF});
-        CharData::beardTint = CharData::hairTint.value();
-        CharData::skinTintMultiplier = 0.4;
-        CharData::hairTintMultiplier = 0.6;
-        CharData::beardTintMultiplier = 0.6;
+        CharData::setSkinTint(oneOf<uint>({0, 0x330000, 0x663300, 0xFFFFCC, 0x996633}));
+        CharData::setHairTint(oneOf<uint>({0, 0x000033, 0xFFCC66, 0xCC3300, 0xFFFFFF}));
+        CharData::setBeardTint(CharData::hairTint());
+        CharData::setSkinTintMultiplier(0.4);
+        CharData::setHairTintMultiplier(0.6);
+        CharData::setBeardTintMultiplier(0.6);
     }
 
     void pickGear()
     {
-        CharData::helmet = anyAfter("worn_m_head_");
-        CharData::torso = anyAfter("worn_m_chest_");
-        CharData::arm = anyAfter("worn_m_arms_");
-        CharData::leg = anyAfter("worn_m_legs_");
-        CharData::feet = anyAfter("worn_m_feet_");
-        CharData::gloves = anyAfter("worn_m_main_open_");
-        CharData::mainHand = anyAfter("held_main_front_");
-        CharData::offHand = anyAfter("held_off_front_");
-        CharData::mainHand_rarity =
+        CharData::setHelmet(anyAfter("worn_m_head_"));
+        CharData::setTorso(anyAfter("worn_m_chest_"));
+        CharData::setArm(anyAfter("worn_m_arms_"));
+        CharData::setLeg(anyAfter("worn_m_legs_"));
+        CharData::setFeet(anyAfter("worn_m_feet_"));
+        CharData::setGloves(anyAfter("worn_m_main_open_"));
+        CharData::setMainHand(anyAfter("held_main_front_"));
+        CharData::setOffHand(anyAfter("held_off_front_"));
+        CharData::setMainHand_rarity(
             oneOf<QString>({CharData::RARITY_COMMON, CharData::RARITY_UNCOMMON,
-                            CharData::RARITY_RARE, CharData::RARITY_EPIC});
+                            CharData::RARITY_RARE, CharData::RARITY_EPIC}));
     }
 
     ClipHost host;
@@ -85,9 +95,9 @@ TEST_F(FigureShots, Faces)
     Sheet sheet({200, 240}, 8);
     for (int face = 0; face < 40; ++face) {
         pickFace();
-        CharData::bloodylip = face % 8 >= 5;
-        CharData::bruising = face % 8 >= 6;
-        CharData::blackeye = face % 8 >= 7;
+        CharData::setBloodylip(face % 8 >= 5);
+        CharData::setBruising(face % 8 >= 6);
+        CharData::setBlackeye(face % 8 >= 7);
         const Clip &head = host.show(AvatarHead::forGender(face < 24 ? "m" : "f"));
         sheet.add({}, paintClip(head, {200, 240}, 1));
     }
@@ -99,14 +109,14 @@ TEST_F(FigureShots, DressedFigures)
     const Clip &figure = host.show<char_body>();
     Sheet sheet({390, 420}, 4);
     for (int outfit = 0; outfit < 16; ++outfit) {
-        CharData::body = outfit % CharData::AMAZON + 1;
+        CharData::setBody(outfit % CharData::AMAZON + 1);
         pickFace();
         if (outfit >= CharData::AMAZON)
             pickGear();
-        sheet.add(CharData::helmet, paintClip(figure, {390, 420}, 1.5));
+        sheet.add(CharData::helmet(), paintClip(figure, {390, 420}, 1.5));
     }
     sheet.save("sheets/figures");
-    CharData::body = CharData::FREEMAN;
+    CharData::setBody(CharData::FREEMAN);
     saveShot("char_body", paintClip(figure, {1040, 1120}, 4));
 }
 
@@ -116,12 +126,12 @@ TEST_F(FigureShots, HairUnderHelmets)
     const QString prefix = "worn_m_head_";
     Sheet sheet({125, 150}, 16);
     for (const QString &helmet : Art::names(prefix)) {
-        CharData::helmet = helmet.mid(prefix.size());
+        CharData::setHelmet(helmet.mid(prefix.size()));
         for (int style = 0; style < 16; ++style) {
-            CharData::body = style < 8 ? CharData::FREEMAN : CharData::AMAZON;
-            CharData::hair = style % 8 + 1;
-            CharData::facialhair = style % 8 + 1;
-            sheet.add(CharData::helmet, paintClip(head, {125, 150}, 1));
+            CharData::setBody(style < 8 ? CharData::FREEMAN : CharData::AMAZON);
+            CharData::setHair(style % 8 + 1);
+            CharData::setFacialhair(style % 8 + 1);
+            sheet.add(CharData::helmet(), paintClip(head, {125, 150}, 1));
         }
     }
     sheet.save("sheets/helmets");

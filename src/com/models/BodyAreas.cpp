@@ -4,16 +4,16 @@
 
 const std::array<BodyArea, 8> &BodyArea::all()
 {
-    using C = CharData;
+    using V = CharData::Values;
     static const std::array<BodyArea, 8> areas{{
-        {"head", "Head", &Model::currentHeadEQ, C::helmet, C::helmet_rarity},
-        {"chest", "Chest", &Model::currentChestEQ, C::torso, C::torso_rarity},
-        {"legs", "Legs", &Model::currentLegsEQ, C::leg, C::leg_rarity},
-        {"feet", "Feet", &Model::currentFeetEQ, C::feet, C::feet_rarity},
-        {"arms", "Arms", &Model::currentArmsEQ, C::arm, C::arm_rarity},
-        {"hands", "Hands", &Model::currentHandsEQ, C::gloves, C::gloves_rarity},
-        {"mainhand", "Main Hand", &Model::currentMainhandEQ, C::mainHand, C::mainHand_rarity},
-        {"offhand", "Off Hand", &Model::currentOffhandEQ, C::offHand, C::offHand_rarity},
+        {"head", "Head", &Model::currentHeadEQ, &V::helmet, &V::helmet_rarity},
+        {"chest", "Chest", &Model::currentChestEQ, &V::torso, &V::torso_rarity},
+        {"legs", "Legs", &Model::currentLegsEQ, &V::leg, &V::leg_rarity},
+        {"feet", "Feet", &Model::currentFeetEQ, &V::feet, &V::feet_rarity},
+        {"arms", "Arms", &Model::currentArmsEQ, &V::arm, &V::arm_rarity},
+        {"hands", "Hands", &Model::currentHandsEQ, &V::gloves, &V::gloves_rarity},
+        {"mainhand", "Main Hand", &Model::currentMainhandEQ, &V::mainHand, &V::mainHand_rarity},
+        {"offhand", "Off Hand", &Model::currentOffhandEQ, &V::offHand, &V::offHand_rarity},
     }};
     return areas;
 }
@@ -51,9 +51,9 @@ void BodyArea::dress() const
                                                   {"epic", CharData::RARITY_EPIC}};
     const EquippedItemString item = worn();
     if (!item.isEquipped()) {
-        part = isHand(id) ? CharData::OPEN_HAND : CharData::NO_ARMOR;
+        CharData::set(part, isHand(id) ? CharData::OPEN_HAND : CharData::NO_ARMOR);
         return;
     }
-    part = AssetBase::baseName(item.img);
-    partRarity = rarities.value(item.rarity, CharData::RARITY_COMMON);
+    CharData::set(part, AssetBase::baseName(item.img));
+    CharData::set(partRarity, rarities.value(item.rarity, CharData::RARITY_COMMON));
 }

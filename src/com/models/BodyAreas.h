@@ -23,6 +23,6 @@ struct BodyArea
     QString id;
     QString caption;
     const ModelField<QString> Model::*slot;
-    CharData::Property<QString> &part;
-    CharData::Property<QString> &partRarity;
+    QString CharData::Values::*part;
+    QString CharData::Values::*partRarity;
 };

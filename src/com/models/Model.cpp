@@ -513,9 +513,9 @@ void Model::chkAvatar() const
 void Model::updateDmg() const
 {
     const auto marks = DamageMarks::at(currentVigor, currentMaxVigor);
-    CharData::bloodylip = marks.bloodylip;
-    CharData::bruising = marks.bruising;
-    CharData::blackeye = marks.blackeye;
+    CharData::setBloodylip(marks.bloodylip);
+    CharData::setBruising(marks.bruising);
+    CharData::setBlackeye(marks.blackeye);
 }
 
 bool Model::chkLudusMember(const QString &name) const

@@ -36,8 +36,6 @@ public:
         send({kind.type, payload});
     }
     void dispatchEvent(EventKind<> kind) { send({kind.type, {}}); }
-    /// An event whose name is made at run time, and which carries nothing.
-    void dispatchEvent(CustomEvent::Type type) { send({type, {}}); }
 
     /// Calls `handler`, a member of `owner` or a function, for each event of the kind that reaches
     /// this object, for as long as `owner` lives. The handler takes the event's payload, or
@@ -56,13 +54,6 @@ public:
                 call(owner, handler, *payload);
         };
         return connect(this, &EventDispatcher::dispatched, owner, filter);
-    }
-    /// For an event whose name is made at run time.
-    template <class Owner, class Handler>
-    requires hears<void, Owner, Handler> QMetaObject::Connection
-    listen(CustomEvent::Type type, Owner *owner, Handler handler)
-    {
-        return listen(EventKind<>{type}, owner, handler);
     }
 
 signals:

@@ -134,7 +134,8 @@ TEST_F(GameState, WoundsAddUpAsVigorFalls)
                             {59, 100, 2},  {29, 100, 3}, {0, 0, 0}};
     for (const auto &[vigor, maximum, marks] : cases) {
         apply({{"upd_vigor", vigor}, {"upd_vigor_max", maximum}});
-        EXPECT_EQ(CharData::bloodylip + CharData::bruising + CharData::blackeye, marks) << vigor;
+        EXPECT_EQ(CharData::bloodylip() + CharData::bruising() + CharData::blackeye(), marks)
+            << vigor;
     }
 }
 

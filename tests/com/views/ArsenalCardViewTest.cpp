@@ -45,12 +45,12 @@ TEST_F(Arsenal, APlayerEquipsAllEightAreas)
     }
 
     EXPECT_EQ(stored().equipped.size(), 8);
-    EXPECT_EQ(CharData::body, CharData::AMAZON);
-    EXPECT_EQ(CharData::helmet.value(), "copperGreathelm_C");
-    EXPECT_EQ(CharData::gloves.value(), "copperGauntlets_C");
-    EXPECT_EQ(CharData::torso_rarity.value(), CharData::RARITY_EPIC);
-    EXPECT_EQ(CharData::mainHand_rarity.value(), CharData::RARITY_RARE);
-    EXPECT_EQ(CharData::offHand_rarity.value(), CharData::RARITY_UNCOMMON);
+    EXPECT_EQ(CharData::body(), CharData::AMAZON);
+    EXPECT_EQ(CharData::helmet(), "copperGreathelm_C");
+    EXPECT_EQ(CharData::gloves(), "copperGauntlets_C");
+    EXPECT_EQ(CharData::torso_rarity(), CharData::RARITY_EPIC);
+    EXPECT_EQ(CharData::mainHand_rarity(), CharData::RARITY_RARE);
+    EXPECT_EQ(CharData::offHand_rarity(), CharData::RARITY_UNCOMMON);
 
     tap("Chest");
     EXPECT_TRUE(shows("Current Item: Heart of Mars"));
@@ -72,14 +72,14 @@ TEST_F(Arsenal, TotalsAndFigureFollowTheSlots)
     EXPECT_THAT((QList<double>{view._critMit, view._dmgMit, view._weightMod, view._damage,
                                view._precision, view._parry}),
                 ElementsAre(3.5, 4, 5, 7, 0, 2));
-    EXPECT_EQ(CharData::torso.value(), CharData::NO_ARMOR);
-    EXPECT_EQ(CharData::mainHand.value(), "gladius_C");
-    EXPECT_EQ(CharData::mainHand_rarity.value(), CharData::RARITY_COMMON);
-    EXPECT_EQ(CharData::helmet_rarity.value(), CharData::RARITY_COMMON);
+    EXPECT_EQ(CharData::torso(), CharData::NO_ARMOR);
+    EXPECT_EQ(CharData::mainHand(), "gladius_C");
+    EXPECT_EQ(CharData::mainHand_rarity(), CharData::RARITY_COMMON);
+    EXPECT_EQ(CharData::helmet_rarity(), CharData::RARITY_COMMON);
 
     ModelStage::set(&Model::currentMainhandEQ, "");
     open<ArsenalCardView>();
-    EXPECT_EQ(CharData::mainHand.value(), CharData::OPEN_HAND);
+    EXPECT_EQ(CharData::mainHand(), CharData::OPEN_HAND);
 }
 
 TEST_F(Arsenal, EachAreaCountsAndOffersWhatFitsIt)

@@ -58,7 +58,7 @@ TEST_F(ListArsenal, APlayerEquipsOneHelmetAndSellsAnother)
     tap("Equip Copper Skullcap");
     pass(1s);
     EXPECT_EQ(stored().equipped["head"], 26);
-    EXPECT_EQ(CharData::helmet.value(), "copperSkullcap_C");
+    EXPECT_EQ(CharData::helmet(), "copperSkullcap_C");
     EXPECT_EQ(net.sent("getEquipment_3").size(), 2) << "every opening asks while the flag is set";
 
     const double coins = model().currentCoin;

@@ -41,26 +41,27 @@ struct Tint
 {
     NumberMember colour;
     NumberMember strength;
-    CharData::Property<uint> &shownColour;
-    CharData::Property<double> &shownStrength;
+    uint CharData::Values::*shownColour;
+    double CharData::Values::*shownStrength;
     /// The middle tone in which the art draws the part.
     uint drawnIn;
 };
 
 constexpr uint skinTone = 0xE3A672;
 constexpr uint hairTone = 0x61401F;
-const Tint skinTones{&Editor::skinTint, &Editor::skinTintMultiplier, CharData::skinTint,
-                     CharData::skinTintMultiplier, skinTone};
-const Tint hairTones{&Editor::hairTint, &Editor::hairTintMultiplier, CharData::hairTint,
-                     CharData::hairTintMultiplier, hairTone};
-const Tint beardTones{&Editor::beardTint, &Editor::beardTintMultiplier, CharData::beardTint,
-                      CharData::beardTintMultiplier, hairTone};
+using Shown = CharData::Values;
+const Tint skinTones{&Editor::skinTint, &Editor::skinTintMultiplier, &Shown::skinTint,
+                     &Shown::skinTintMultiplier, skinTone};
+const Tint hairTones{&Editor::hairTint, &Editor::hairTintMultiplier, &Shown::hairTint,
+                     &Shown::hairTintMultiplier, hairTone};
+const Tint beardTones{&Editor::beardTint, &Editor::beardTintMultiplier, &Shown::beardTint,
+                      &Shown::beardTintMultiplier, hairTone};
 
 struct Area
 {
     const char *name;
     TextMember field;
-    CharData::Property<int> &shown;
+    int Shown::*shown;
     void (*next)();
     void (*prev)();
     const Tint *tint = nullptr;
@@ -68,16 +69,16 @@ struct Area
 
 using C = CharData;
 const std::array<Area, 9> areaArr{{
-    {"head", &Editor::faceshape, C::faceshape, C::nextFaceShape, C::prevFaceShape, &skinTones},
-    {"hair", &Editor::hair, C::hair, C::nextHair, C::prevHair, &hairTones},
-    {"facial", &Editor::facialhair, C::facialhair, C::nextFacialHair, C::prevFacialHair,
+    {"head", &Editor::faceshape, &Shown::faceshape, C::nextFaceShape, C::prevFaceShape, &skinTones},
+    {"hair", &Editor::hair, &Shown::hair, C::nextHair, C::prevHair, &hairTones},
+    {"facial", &Editor::facialhair, &Shown::facialhair, C::nextFacialHair, C::prevFacialHair,
      &beardTones},
-    {"mouth", &Editor::mouth, C::mouth, C::nextMouth, C::prevMouth},
-    {"nose", &Editor::nose, C::nose, C::nextNose, C::prevNose},
-    {"eyes", &Editor::eyeshape, C::eyeshape, C::nextEyeShape, C::prevEyeShape},
-    {"brows", &Editor::brows, C::brows, C::nextBrows, C::prevBrows},
-    {"ears", &Editor::ears, C::ears, C::nextEars, C::prevEars},
-    {"misc", &Editor::skinmods, C::skin_mods, C::nextSkinMods, C::prevSkinMods},
+    {"mouth", &Editor::mouth, &Shown::mouth, C::nextMouth, C::prevMouth},
+    {"nose", &Editor::nose, &Shown::nose, C::nextNose, C::prevNose},
+    {"eyes", &Editor::eyeshape, &Shown::eyeshape, C::nextEyeShape, C::prevEyeShape},
+    {"brows", &Editor::brows, &Shown::brows, C::nextBrows, C::prevBrows},
+    {"ears", &Editor::ears, &Shown::ears, C::nextEars, C::prevEars},
+    {"misc", &Editor::skinmods, &Shown::skin_mods, C::nextSkinMods, C::prevSkinMods},
 }};
 
 } // namespace
@@ -88,7 +89,7 @@ AvatarLayout::AvatarLayout(QObject *parent)
     areaLbl = areaArr.front().name;
     untintedTone = skinTone;
     for (const Tint *tint : {&skinTones, &hairTones, &beardTones})
-        tint->shownStrength = firstStrength;
+        CharData::set(tint->shownStrength, firstStrength);
 
     connect(&backBttn, &DynamicSQ::tapped, this, &AvatarLayout::goback);
     connect(&doneBttn, &DynamicSQ::tapped, this, &AvatarLayout::saveAvatar);
@@ -123,13 +124,13 @@ void AvatarLayout::loadStoredLook()
 void AvatarLayout::loadShownLook()
 {
     for (const Area &area : areaArr) {
-        this->*area.field = QString::number(area.shown);
+        this->*area.field = QString::number(CharData::get(area.shown));
         if (const Tint *tint = area.tint) {
             // A class leaves its untinted parts at almost no strength, where no colour would show.
-            if (tint->shownColour == 0u)
-                tint->shownStrength = firstStrength;
-            this->*tint->colour = tint->shownColour;
-            this->*tint->strength = tint->shownStrength;
+            if (CharData::get(tint->shownColour) == 0u)
+                CharData::set(tint->shownStrength, firstStrength);
+            this->*tint->colour = CharData::get(tint->shownColour);
+            this->*tint->strength = CharData::get(tint->shownStrength);
         }
     }
     // The look of a class is loaded without events, so an older preview has missed it.
@@ -163,7 +164,7 @@ void AvatarLayout::stepArea(int step)
         // 0.7000000000000001, and creep further at every visit.
         const double strength = this->*tint->strength;
         mys = std::isnan(strength) ? 0 : std::clamp(strength * sliderEnd, 0.0, sliderEnd);
-        tint->shownStrength = strength;
+        CharData::set(tint->shownStrength, strength);
         cp.previewColor = toInt(this->*tint->colour);
         untintedTone = tint->drawnIn;
     }
@@ -174,7 +175,7 @@ void AvatarLayout::stepChoice(bool forwards)
 {
     const Area &area = areaArr[areaNum];
     (forwards ? area.next : area.prev)();
-    this->*area.field = QString::number(area.shown);
+    this->*area.field = QString::number(CharData::get(area.shown));
 }
 
 void AvatarLayout::slide(double value)
@@ -188,13 +189,17 @@ void AvatarLayout::slide(double value)
     const double strength = mys * strengthPerStep;
     if (std::abs(strength - this->*tint->strength) < sameStrength)
         return;
-    tint->shownStrength = this->*tint->strength = strength;
+    this->*tint->strength = strength;
+    CharData::set(tint->shownStrength, strength);
 }
 
 void AvatarLayout::onColourChosen()
 {
-    if (const Tint *tint = areaArr[areaNum].tint)
-        this->*tint->colour = tint->shownColour = cp.currentColor & rgbBits;
+    if (const Tint *tint = areaArr[areaNum].tint) {
+        const uint colour = cp.currentColor & rgbBits;
+        this->*tint->colour = colour;
+        CharData::set(tint->shownColour, colour);
+    }
 }
 
 void AvatarLayout::enableButtons(bool on)

@@ -46,7 +46,7 @@ void ArsenalScreen::setBody()
     static const QHash<QString, int> bodies{{"Mercatores", CharData::MERCATORES},
                                             {"Freeman", CharData::FREEMAN},
                                             {"Amazon", CharData::AMAZON}};
-    CharData::body = bodies.value(m.gladiatorClass, CharData::SLAVE);
+    CharData::setBody(bodies.value(m.gladiatorClass, CharData::SLAVE));
     m.updateDmg();
 
     Clip &figure = bodyLayout.show<char_body>();

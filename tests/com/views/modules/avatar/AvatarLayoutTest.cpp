@@ -42,7 +42,7 @@ TEST_F(AvatarLayoutTest, APlayerEditsAndSavesAFace)
     EXPECT_EQ(net.sent("updateAvatar"), QList<QStringList>({{player, edited, "f"}}));
     EXPECT_EQ(*model().avatar, edited);
     EXPECT_EQ(*model().gender, "f");
-    EXPECT_EQ(CharData::hairTint, 0x3366CCu);
+    EXPECT_EQ(CharData::hairTint(), 0x3366CCu);
     EXPECT_FALSE(*editor.visible);
 }
 
@@ -107,7 +107,7 @@ TEST_F(AvatarLayoutTest, ARefusedSaveKeepsTheChangesAndClosingUndoesThem)
     EXPECT_EQ(editor.faceshape, "3");
 
     editor.closeMe();
-    EXPECT_EQ(CharData::faceshape, 2);
+    EXPECT_EQ(CharData::faceshape(), 2);
     EXPECT_FALSE(*editor.visible);
 }
 
@@ -136,7 +136,7 @@ TEST_F(AvatarLayoutTest, ATypedColourIsReadAsHexadecimal)
         fillIn("Color code", typed);
         finger().pressKey(Qt::Key_Return);
         EXPECT_EQ(editor.skinTint, colour) << qPrintable(typed);
-        EXPECT_EQ(CharData::skinTint, colour) << qPrintable(typed);
+        EXPECT_EQ(CharData::skinTint(), colour) << qPrintable(typed);
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(AvatarLayoutTest, StrengthsThatThePlayerLeavesAloneGoOutAsTheyCameIn)
         shell().showCustomize("avatar");
     }
     editor.nextArea();
-    EXPECT_EQ(CharData::hairTintMultiplier, 0.7);
+    EXPECT_EQ(CharData::hairTintMultiplier(), 0.7);
 }
 
 TEST_F(AvatarLayoutTest, EnterCommitsThePreviewAsSoonAsTheCalloutOpens)

@@ -64,7 +64,7 @@ TEST_F(DynamicHEADTest, ThePlayersOwnFollowsTheLiveLookAndOnlyTheChampionIsCrown
     ModelStage::set(&Model::avatar, "hair:2");
     ModelStage::set(&Model::gender, "m");
     head.showPlayer();
-    CharData::hair = 5;
+    CharData::setHair(5);
     EXPECT_EQ(part(*head.av(), "hairMc").currentFrame(), 5);
     EXPECT_TRUE(*head.crown);
 
