@@ -101,6 +101,7 @@ TEST_F(Armory, FiltersAddUp)
             view.applyFilter("show" + flag);
         EXPECT_EQ(view.filterLbl, each.caption);
         EXPECT_EQ(shownIds(), each.ids) << each.caption;
+        EXPECT_EQ(view.grid.isEmpty, !*each.ids) << each.caption;
     }
 }
 
