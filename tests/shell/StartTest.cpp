@@ -1,5 +1,7 @@
+#include "com/views/ClassSelectionView.h"
 #include "com/views/NameSelectionView.h"
 #include "com/views/modules/hud/AlertLayout.h"
+#include "com/views/modules/kit/Theme.h"
 #include "shell/Overlays.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
@@ -41,6 +43,14 @@ TEST_F(Start, ANewPlayerGoesThroughClassAndNameToTheTasks)
     tap("Amazon");
     tap("Freeman");
     EXPECT_TRUE(shows("Gain +3 Strength Every Level"));
+    QStringList chosen;
+    for (const ClassChoice *choice : screen<ClassSelectionView>().choices.rowsOf<ClassChoice>()) {
+        if (choice->chosen)
+            chosen << choice->className << choice->icon << choice->labelColor->name();
+    }
+    EXPECT_EQ(chosen, QStringList({"Freeman", "assets/images/qd/select/charselect_freeman_icon.png",
+                                   Theme::gold.name()}));
+    EXPECT_EQ(screen<ClassSelectionView>().strengthText, "4 Strength");
     tap("CONTINUE");
 
     fillIn("Your name", "ab");

@@ -8,6 +8,9 @@ BathsView::BathsView(QObject *parent)
     : Screen(parent)
 {
     connect(&bttnWithdraw, &DynamicSQ::tapped, this, &BathsView::cleanse);
+    vigorText.setBinding([this] {
+        return Format::amount(m.currentVigor) + " / " + Format::amount(m.currentMaxVigor);
+    });
 }
 
 void BathsView::creationComplete()

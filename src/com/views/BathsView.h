@@ -14,6 +14,8 @@ public:
 
     FIELD(double, cost)
     FIELD(QString, greeting)
+    /// "85 / 100", following the vigor.
+    FIELD(QString, vigorText)
     CHILD(DynamicSQ, bttnWithdraw, "CLEANSE")
 
     void creationComplete() override;

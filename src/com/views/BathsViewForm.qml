@@ -68,7 +68,7 @@ Item {
                     colour: "red"
                     fraction: Model.currentVigor / Model.currentMaxVigor
                     implicitHeight: 18
-                    text: Format.amount(Model.currentVigor) + " / " + Format.amount(Model.currentMaxVigor)
+                    text: root.view.vigorText
                 }
             }
             Label {

@@ -1,6 +1,30 @@
 #include "com/views/ClassSelectionView.h"
 
 #include "com/models/GladiatorClasses.h"
+#include "com/views/modules/kit/Theme.h"
+
+ClassChoice::ClassChoice(QObject *parent, const QString &name)
+    : Component(parent)
+{
+    className = name;
+    icon.setBinding([this] {
+        return "assets/images/qd/select/charselect_" + className->toLower() + "_icon"
+               + (chosen ? "" : "_gray") + ".png";
+    });
+    labelColor.setBinding([this] { return chosen ? Theme::gold : Theme::cream; });
+}
+
+ClassSelectionView::ClassSelectionView(QObject *parent)
+    : Screen(parent)
+{
+    for (const QString name : {"Slave", "Freeman", "Mercatores", "Amazon"}) {
+        choices.add<ClassChoice>(name).chosen.setBinding(
+            [this, name] { return displayClass && *selectedClass == name; });
+    }
+    strengthText.setBinding([this] { return _str + " Strength"; });
+    quicknessText.setBinding([this] { return _qck + " Quickness"; });
+    fortitudeText.setBinding([this] { return _fort + " Fortitude"; });
+}
 
 void ClassSelectionView::creationComplete()
 {

@@ -1,6 +1,23 @@
 #pragma once
 
+#include "com/views/modules/kit/RowList.h"
 #include "com/views/modules/kit/Screen.h"
+
+#include <QColor>
+
+/// One of the classes to choose from, in colour while it is the one shown.
+class ClassChoice : public Component
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    ClassChoice(QObject *parent, const QString &name);
+
+    FIELD(QString, className)
+    FIELD(bool, chosen)
+    FIELD(QString, icon)
+    FIELD(QColor, labelColor)
+};
 
 /// Where a new player chooses one of the four classes.
 class ClassSelectionView : public Screen
@@ -8,8 +25,9 @@ class ClassSelectionView : public Screen
     Q_OBJECT
     QML_VIEW
 public:
-    using Screen::Screen;
+    explicit ClassSelectionView(QObject *parent);
 
+    CHILD(RowList, choices)
     FIELD(QString, selectedClass, "Slave")
     /// False until the first class is picked.
     FIELD(bool, displayClass)
@@ -18,6 +36,9 @@ public:
     FIELD(QString, _str, "1")
     FIELD(QString, _qck, "1")
     FIELD(QString, _fort, "4")
+    FIELD(QString, strengthText)
+    FIELD(QString, quicknessText)
+    FIELD(QString, fortitudeText)
     FIELD(QString, classBonus)
     FIELD(QString, classBonus2)
     FIELD(QString, myHtmlText)

@@ -21,26 +21,25 @@ Picture {
         y: 46
 
         Repeater {
-            model: ["Slave", "Freeman", "Mercatores", "Amazon"]
+            model: root.view.choices
 
             IconButton {
                 id: choice
 
-                readonly property bool chosen: root.view.displayClass && root.view.selectedClass === modelData
-                required property string modelData
+                required property ClassChoice row
 
                 height: 66
-                name: modelData
-                source: `assets/images/qd/select/charselect_${modelData.toLowerCase()}_icon${chosen ? "" : "_gray"}.png`
+                name: row.className
+                source: row.icon
                 width: 66
 
-                onTapped: root.view.viewClass(modelData)
+                onTapped: root.view.viewClass(row.className)
 
                 Label {
                     align: Qt.AlignHCenter
                     bold: true
-                    color: choice.chosen ? Theme.gold : Theme.cream
-                    text: choice.modelData
+                    color: choice.row.labelColor
+                    text: choice.row.className
                     width: 66
                     y: 66
                 }
@@ -93,15 +92,15 @@ Picture {
                 }
                 IconValue {
                     icon: "icon_strength"
-                    text: root.view._str + " Strength"
+                    text: root.view.strengthText
                 }
                 IconValue {
                     icon: "icon_quickness"
-                    text: root.view._qck + " Quickness"
+                    text: root.view.quicknessText
                 }
                 IconValue {
                     icon: "icon_fortitude"
-                    text: root.view._fort + " Fortitude"
+                    text: root.view.fortitudeText
                 }
                 Divider {
                     width: parent.width

@@ -64,12 +64,15 @@ TEST_F(Arena, TheCardSignsItsGainsAndListsOnlyTheRoundsItHas)
     net.replyOnce(duel, {{"COMBAT", amf::Value::object({{"title", "DEFEAT"},
                                                         {"gains_loss", "0:-40:3:0"},
                                                         {"TOTAL_RNDS", "2000000000"},
+                                                        {"ATTACKER_WINS", "1"},
+                                                        {"DEFENDER_WINS", "3"},
                                                         {"rnd_1_result", "Maximus > Tyr"},
                                                         {"rnd_2_result", "maximus > Maximus"}})}});
     tap("Attack");
     EXPECT_THAT((QStringList{card()->exp, card()->coins, card()->fame, card()->tokens}),
                 ElementsAre("+0", "-40", "+3", "0"));
     EXPECT_FALSE(card()->showsTokens);
+    EXPECT_EQ(card()->score, "1 - 3");
     EXPECT_EQ(card()->resultColor, QColor(0xFF0000));
     const auto rounds = card()->moduleLayout.rowsOf<RoundLayout>();
     ASSERT_THAT(rounds, SizeIs(2));
@@ -139,7 +142,9 @@ TEST_F(Arena, OnlyTheTopTenOfTheFirstHundredAreHonoured)
     ASSERT_THAT(ranks(), SizeIs(100));
     EXPECT_EQ(ranks()[0]->gladiatorclass, "Level 3 Slave");
     EXPECT_NE(*ranks()[9]->head, nullptr);
+    EXPECT_TRUE(ranks()[9]->hasPortrait);
     EXPECT_EQ(*ranks()[10]->head, nullptr);
+    EXPECT_FALSE(ranks()[10]->hasPortrait);
     const auto headers = view().moduleLayout.rowsOf<HeaderBarLayout>();
     ASSERT_THAT(headers, SizeIs(10));
     EXPECT_EQ(headers[2]->titleLbl, "Tertius Palus - The Third Sword");
@@ -193,6 +198,19 @@ TEST_F(Arena, TheSeasonBarCountsDownToLocalMidnight)
     pass(1s);
     EXPECT_THAT(texts(bar), ElementsAre("01", "02", "03", "04"));
     EXPECT_THAT(texts(dateless), testing::Each(""));
+}
+
+TEST_F(Arena, TheSeasonBarShowsThePlayersRankAndThePrizes)
+{
+    RewardsBarLayout bar(nullptr);
+    model().currentRank = 0;
+    EXPECT_EQ(bar.rankText, "Your rank: -");
+    model().currentRank = 1200;
+    EXPECT_EQ(bar.rankText, "Your rank: 1,200");
+    const QVariantMap last = bar.prizes->last().toMap();
+    EXPECT_EQ(last["places"], "Ranks 4-10");
+    EXPECT_EQ(last["tokens"], "50 tokens");
+    EXPECT_EQ(last["chests"], "2 chests");
 }
 
 TEST_F(Arena, ASearchHandsItsRecordToTheProfile)

@@ -99,6 +99,7 @@ TEST_F(TabbedArena, ATitleIsLeftOutOnlyWhenBlankAndTheTutorShowsNoCrest)
     const auto record = [](const char *id, const char *title) {
         return amf::Value::object({{"id", id},
                                    {"name", "Tyr"},
+                                   {"level", "7"},
                                    {"title", title},
                                    {"ludus", "Wolves"},
                                    {"ludusBanner", "woodpanel|fist"},
@@ -115,6 +116,8 @@ TEST_F(TabbedArena, ATitleIsLeftOutOnlyWhenBlankAndTheTutorShowsNoCrest)
         names.append(row->gladiatorname);
     EXPECT_THAT(names, ElementsAre("Tyr", "Tyr", "Tyr, null", "Tyr, the Bold"));
     EXPECT_EQ(rows<ArenaLayout>()[0]->ludusLogo, "woodpanel|fist");
+    EXPECT_TRUE(rows<ArenaLayout>()[0]->hasCrest);
+    EXPECT_EQ(rows<ArenaLayout>()[0]->levelLine, "Level 7  ·  Wolves");
 
     model().setTutorialOverride("arena");
     model().cache(Model::Block::Arena, amf::Value::array({record("2", "")}));
@@ -122,6 +125,7 @@ TEST_F(TabbedArena, ATitleIsLeftOutOnlyWhenBlankAndTheTutorShowsNoCrest)
     ASSERT_THAT(rows<ArenaLayout>(), SizeIs(1));
     EXPECT_EQ(rows<ArenaLayout>()[0]->ludus, "Wolves");
     EXPECT_EQ(rows<ArenaLayout>()[0]->ludusLogo, "");
+    EXPECT_FALSE(rows<ArenaLayout>()[0]->hasCrest);
 }
 
 TEST_F(TabbedArena, AFightNeedsVigorAndEitherEnduranceOrAnUnyieldingWill)
@@ -241,6 +245,8 @@ TEST_F(TabbedArena, TributesGetAPanelForEachSeasonWithinReason)
     EXPECT_EQ(panels[0]->ttl, "Arena season 3 results");
     EXPECT_EQ(panels[2]->podium.third.name, "Third");
     EXPECT_EQ(panels[2]->podium.third.head.gender, "f");
+    EXPECT_TRUE(panels[2]->podium.third.hasWinner);
+    EXPECT_FALSE(panels[2]->podium.first.hasWinner) << "an empty place takes no tap";
     panels[1]->podium.first.view();
     EXPECT_FALSE(overlay<ViewEnemyLayout>().visible);
     tap("Tyr");

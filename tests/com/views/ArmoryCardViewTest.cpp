@@ -101,6 +101,7 @@ TEST_F(Armory, FiltersAddUp)
             view.applyFilter("show" + flag);
         EXPECT_EQ(view.filterLbl, each.caption);
         EXPECT_EQ(shownIds(), each.ids) << each.caption;
+        EXPECT_EQ(view.grid.isEmpty, !*each.ids) << each.caption;
     }
 }
 
@@ -151,6 +152,30 @@ TEST_F(Armory, AButtonIsOffOnlyWhileSomethingIsShort)
     ASSERT_EQ(chips.size(), 2);
     EXPECT_EQ(chips[0]->_fontColor, Theme::red);
     EXPECT_EQ(chips[1]->_fontColor, Theme::green);
+    EXPECT_FALSE(forgeOn({{"iron_dmg", "1"}, {"wood_dmg", "2"}}).dmg.crowded);
+    EXPECT_TRUE(forgeOn({{"iron_dmg", "1"}, {"wood_dmg", "2"}, {"rope_dmg", "1"}}).dmg.crowded);
+}
+
+TEST_F(Armory, TheRankRowCountsTheDuplicatesAgainstTheRankUp)
+{
+    startAs(3);
+    const struct
+    {
+        const char *dups, *needed;
+        const char *text;
+        QColor colour;
+    } cases[] = {
+        {"2/3", "3", "Duplicates: 2 of 3", Theme::red},
+        {"3/3", "3", "Duplicates: 3 of 3", Theme::softGreen},
+        {"1200/5", "1000", "Duplicates: 1,200 of 1,000", Theme::softGreen},
+    };
+    for (const auto &each : cases) {
+        const ArmoryBuyLayout &panel =
+            forgeOn({{"forges", "10/10"}, {"dups", each.dups}, {"cardsNeeded", each.needed}});
+        EXPECT_TRUE(panel.upgRank);
+        EXPECT_EQ(panel.duplicatesText, each.text);
+        EXPECT_EQ(panel.duplicatesColor, each.colour) << each.dups;
+    }
 }
 
 TEST_F(Armory, AForgeRenewsPricesButEnablesNothing)

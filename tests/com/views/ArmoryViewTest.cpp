@@ -1,6 +1,7 @@
 #include "com/views/ArmoryView.h"
 
 #include "com/views/modules/classic/ShopRow.h"
+#include "com/views/modules/kit/Theme.h"
 #include "support/GameTest.h"
 
 using testing::_;
@@ -65,12 +66,17 @@ TEST_F(Shop, ARowShowsItsTraitAndSellsOnlyToWhoMeetsItsTerms)
         const char *type, *cost, *strength, *quickness;
         const char *trait;
         bool canBuy;
+        // The figures of the requirements shown, and which of price, strength and quickness
+        // are red.
+        const char *strText, *qckText;
+        bool costRed, strRed, qckRed;
     } cases[] = {
-        {"two-hand", "100", "10", "10", "OVERPOWER", true},
-        {"ranged", "101", "0", "0", "MARKSMAN", false},
-        {"net", "1", "11", "0", "*MARKSMAN", false},
-        {"sword", "1", "0", "11", "", false},
+        {"two-hand", "100", "10", "10", "OVERPOWER", true, "10", "10", false, false, false},
+        {"ranged", "101", "0", "0", "MARKSMAN", false, "", "", true, false, false},
+        {"net", "1", "11", "0", "*MARKSMAN", false, "11", "", false, true, false},
+        {"sword", "1", "0", "11", "", false, "", "11", false, false, true},
     };
+    const auto colour = [](bool red) { return red ? Theme::red : Theme::cream; };
     amf::Value::List wares{
         amf::Value::object({{"id", "900"}, {"section", "armor"}, {"area", "shield"}})};
     for (const auto &each : cases) {
@@ -92,7 +98,15 @@ TEST_F(Shop, ARowShowsItsTraitAndSellsOnlyToWhoMeetsItsTerms)
     for (int i = 0; i < std::ssize(cases); ++i) {
         EXPECT_EQ(rows()[i]->mod, cases[i].trait);
         EXPECT_EQ(rows()[i]->buyBttn.enabled, cases[i].canBuy) << cases[i].type;
+        EXPECT_EQ(rows()[i]->hasRequirements, *cases[i].strText || *cases[i].qckText);
+        EXPECT_EQ(rows()[i]->strText, cases[i].strText) << cases[i].type;
+        EXPECT_EQ(rows()[i]->qckText, cases[i].qckText) << cases[i].type;
+        EXPECT_EQ(rows()[i]->costColor, colour(cases[i].costRed)) << cases[i].type;
+        EXPECT_EQ(rows()[i]->strColor, colour(cases[i].strRed)) << cases[i].type;
+        EXPECT_EQ(rows()[i]->qckColor, colour(cases[i].qckRed)) << cases[i].type;
     }
+    model().currentCoin = 101;
+    EXPECT_EQ(rows()[1]->costColor, Theme::cream) << "the price follows the purse";
 }
 
 } // namespace

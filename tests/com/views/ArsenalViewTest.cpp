@@ -112,6 +112,18 @@ TEST_F(ListArsenal, ARowIsComparedWithAWornItemOfItsKind)
     EXPECT_THAT(*rowsFor("offhand")[0]->diffs, Each(""));
 }
 
+TEST_F(ListArsenal, EachAreaHasItsOwnPlaceAndEachHandItsOwnSide)
+{
+    startAs(3);
+    QMap<QString, int> places;
+    for (const AreaControl *area : open<ArsenalView>().areas.rowsOf<AreaControl>())
+        places[area->areaId] = area->place;
+    QList<int> taken = places.values();
+    std::ranges::sort(taken);
+    EXPECT_THAT(taken, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    EXPECT_NE(places["mainhand"] % 2, places["offhand"] % 2);
+}
+
 TEST_F(ListArsenal, AnEmptyAreaSaysSoAndLeadsBack)
 {
     startAs(3);

@@ -58,8 +58,10 @@ TEST_F(Pits, RowsArePricedByStageAndWoundedByTheirRecord)
     finger().frame();
     QStringList shown;
     for (const PitFighterLayout *row : rows())
-        shown.append(*row->costLabel + " damage " + QString::number(damageOf(row->figure)));
-    EXPECT_THAT(shown, ElementsAre("Cost: 52 damage 4", "Cost: 45 damage 0", "Cost: 30 damage 3"));
+        shown.append(*row->costLabel + " damage " + QString::number(damageOf(row->figure)) + ' '
+                     + row->stageText);
+    EXPECT_THAT(shown, ElementsAre("Cost: 52 damage 4 Stage 3", "Cost: 45 damage 0 Stage 2",
+                                   "Cost: 30 damage 3 Stage 1"));
 
     ModelStage::set(&Model::currentCoin, 30);
     tap("Attack");

@@ -89,7 +89,11 @@ TEST_F(Temple, SeveralChestsOpenOneByOneOrAllAtOnce)
 
 TEST_F(Temple, ASingleChestOpensAtOnceAndAReplyWithoutItsItemRevealsNothing)
 {
-    enter([](Gladiator &g) { g.chests = {{Rarity::Rare, 1}}; });
+    PrayView &temple = enter([](Gladiator &g) { g.chests = {{Rarity::Rare, 1}}; });
+    QStringList piles;
+    for (const ChestPile *pile : temple.offers.piles.rowsOf<ChestPile>())
+        piles << *pile->rarity + ' ' + pile->countText + (pile->hasChests ? " held" : "");
+    EXPECT_THAT(piles, ElementsAre("Common 0", "Uncommon 0", "Rare 1 held", "Epic 0"));
     net.replyOnce("forgeBuyOffer2", {{"OFFER", "chest"}});
     tap("OPEN");
     EXPECT_THAT(offersSent(), ElementsAre("chest"));
@@ -111,6 +115,8 @@ TEST_F(Temple, SellsTheBundleAndRefills)
         for (const MaterialLayout *chip : chips->rowsOf<MaterialLayout>())
             EXPECT_EQ(chip->qty, double(stored().materials.value(chip->myImg, -1)));
     }
+    for (const BundleMaterial *chip : overlay<BundleLayout>().materials.rowsOf<BundleMaterial>())
+        EXPECT_EQ(chip->gainText, '+' + chip->qtyLbl);
     EXPECT_TRUE(shows("Mahogany"));
     EXPECT_FALSE(shows("mahogany"));
     tap("COLLECT");

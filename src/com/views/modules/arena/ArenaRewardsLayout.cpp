@@ -1,5 +1,13 @@
 #include "com/views/modules/arena/ArenaRewardsLayout.h"
 
+#include "com/views/modules/kit/Format.h"
+
+ArenaRewardsLayout::ArenaRewardsLayout(QObject *parent)
+    : Overlay(parent)
+{
+    titleText.setBinding([this] { return "Champions of Season " + Format::amount(asNum); });
+}
+
 void ArenaRewardsLayout::open(const CallResult &season)
 {
     asNum = season["SEASON"].number();

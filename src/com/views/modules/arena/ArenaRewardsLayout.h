@@ -9,9 +9,10 @@ class ArenaRewardsLayout : public Overlay
     Q_OBJECT
     QML_VIEW
 public:
-    using Overlay::Overlay;
+    explicit ArenaRewardsLayout(QObject *parent);
 
     FIELD(double, asNum, 1)
+    FIELD(QString, titleText)
     CHILD(Podium, podium)
 
     void open(const CallResult &season);

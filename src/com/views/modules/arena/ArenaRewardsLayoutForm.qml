@@ -8,7 +8,7 @@ Dialog {
     required property ArenaRewardsLayout view
 
     panelWidth: 310
-    title: "Champions of Season " + Format.amount(view.asNum)
+    title: view.titleText
 
     Label {
         Layout.fillWidth: true

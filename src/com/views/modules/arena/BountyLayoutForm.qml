@@ -52,15 +52,17 @@ Dialog {
         amount: root.view.coinsBetCnt
         icon: "icon_gold"
         less: root.view.decrease_coin
+        lessName: "Fewer coins"
         more: root.view.increase_coin
-        unit: "coins"
+        moreName: "More coins"
     }
     Stake {
         amount: root.view.tokensBetCnt
         icon: "icon_token"
         less: root.view.decrease_tokens
+        lessName: "Fewer tokens"
         more: root.view.increase_tokens
-        unit: "tokens"
+        moreName: "More tokens"
     }
     CheckBox {
         Layout.alignment: Qt.AlignHCenter
@@ -86,12 +88,13 @@ Dialog {
         property real amount
         property alias icon: value.icon
         required property StepButton less
+        property string lessName
         required property StepButton more
-        property string unit
+        property string moreName
 
         DynamicSQForm {
             implicitWidth: 40
-            name: "Fewer " + stake.unit
+            name: stake.lessName
             view: stake.less
         }
         DynamicBGT {
@@ -107,7 +110,7 @@ Dialog {
         }
         DynamicSQForm {
             implicitWidth: 40
-            name: "More " + stake.unit
+            name: stake.moreName
             view: stake.more
         }
     }

@@ -38,6 +38,7 @@ FightCard::FightCard(QObject *parent, const FightReport &report)
     fame = report.gains.fame;
     attHead.myS = headScale;
     defHead.myS = headScale;
+    score.setBinding([this] { return cps->isEmpty() ? QString() : cps + " - " + dps; });
 }
 
 void FightCard::initAttack()

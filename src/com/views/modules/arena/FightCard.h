@@ -38,6 +38,8 @@ public:
     /// The rounds that the attacker and the defender won.
     FIELD(QString, cps)
     FIELD(QString, dps)
+    /// "3 - 1", empty while the rounds are not known.
+    FIELD(QString, score)
 
     FIELD(bool, showsGains, true)
     FIELD(QString, exp)

@@ -80,8 +80,8 @@ Column {
                         align: Qt.AlignHCenter
                         color: Theme.cream
                         size: 17
-                        text: root.card.cps + " - " + root.card.dps
-                        visible: root.card.cps !== ""
+                        text: root.card.score
+                        visible: text !== ""
                         width: parent.width
                     }
                 }

@@ -36,7 +36,7 @@ DynamicBG {
         Label {
             color: Theme.muted
             size: 10.5
-            text: "Level " + root.row.lvlTxt + (root.row.ludus ? "  ·  " + root.row.ludus : "")
+            text: root.row.levelLine
             width: parent.width
         }
     }
@@ -45,7 +45,7 @@ DynamicBG {
         anchors.verticalCenter: parent.verticalCenter
         height: 30
         name: root.row.ludus
-        visible: root.row.ludusLogo !== ""
+        visible: root.row.hasCrest
         width: 30
         x: attack.x - width - 3
 

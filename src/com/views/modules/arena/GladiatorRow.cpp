@@ -11,6 +11,9 @@ GladiatorRow::GladiatorRow(QObject *parent, const ListedGladiator &gladiator)
     ludus = gladiator.ludus;
     if (!gladiator.ludus.isEmpty())
         ludusLogo = gladiator.crest;
+    hasCrest.setBinding([this] { return !ludusLogo->isEmpty(); });
+    levelLine.setBinding(
+        [this] { return "Level " + lvlTxt + (ludus->isEmpty() ? QString() : "  ·  " + ludus); });
 }
 
 void GladiatorRow::view()

@@ -21,6 +21,9 @@ public:
     FIELD(QString, ludus)
     /// Empty for no crest.
     FIELD(QString, ludusLogo)
+    FIELD(bool, hasCrest)
+    /// The level, and the ludus where there is one.
+    FIELD(QString, levelLine)
     FIELD(bool, canAttack, true)
     CHILD(DynamicHEAD, head)
 

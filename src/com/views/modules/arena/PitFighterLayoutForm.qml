@@ -48,17 +48,20 @@ DynamicBG {
         x: 91
         y: 70
     }
-    PitClock {
-        visible: root.view.isUnderWay && text !== ""
+    Item {
+        visible: root.view.isUnderWay
         x: 190
         y: 71
+
+        PitClock {
+        }
     }
     Label {
         align: Qt.AlignHCenter
         bold: true
-        color: root.view.isUnderWay ? Theme.orange : Theme.muted
+        color: root.view.stageColor
         size: 10.5
-        text: "Stage " + root.view.stg
+        text: root.view.stageText
         width: attack.width
         x: attack.x
         y: attack.y - 15

@@ -1,6 +1,7 @@
 #include "com/views/modules/arena/PitLayouts.h"
 
 #include "com/models/rules/Fights.h"
+#include "com/views/modules/kit/Theme.h"
 #include "figure/PitBoss.h"
 
 namespace {
@@ -21,7 +22,9 @@ PitFighterLayout::PitFighterLayout(QObject *parent, const PitFighterRecord &figh
     winLbl = "Has Slain " + fighter.duels_won + " gladiators";
     lossLbl = "Was Defeated " + fighter.duels_lost + " times";
     stg = progress.stage;
+    stageText.setBinding([this] { return "Stage " + stg; });
     isUnderWay = progress.isUnderWay;
+    stageColor = isUnderWay ? Theme::orange : Theme::muted;
     myCost = rules::pitStagePrice(fighter.duels_cost, toNumber(progress.stage));
     costLabel = "Cost: " + toText(myCost);
     canAttack.setBinding([this, cost = fighter.cost] { return !(cost > m.currentCoin); });

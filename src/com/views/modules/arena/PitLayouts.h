@@ -17,6 +17,9 @@ public:
     FIELD(QString, lossLbl)
     FIELD(QString, costLabel)
     FIELD(QString, stg, "1")
+    FIELD(QString, stageText)
+    /// Bright while the fighter's stage is under way.
+    FIELD(QColor, stageColor)
     FIELD(double, myCost)
     FIELD(bool, isUnderWay)
     FIELD(bool, canAttack)

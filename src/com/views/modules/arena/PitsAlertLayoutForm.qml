@@ -40,21 +40,26 @@ Backdrop {
                 width: parent.width
                 wrap: true
             }
-            Prize {
-                icon: "icon_fame"
-                text: root.view.fLbl
-            }
-            Prize {
-                icon: "chest_epic"
-                text: root.view.eLbl
-            }
-            Prize {
-                icon: "chest_rare"
-                text: root.view.rLbl
-            }
-            Prize {
-                icon: "crate"
-                text: root.view.cLbl
+            Column {
+                spacing: parent.spacing
+                visible: root.view.isWin
+
+                Prize {
+                    icon: "icon_fame"
+                    text: root.view.fLbl
+                }
+                Prize {
+                    icon: "chest_epic"
+                    text: root.view.eLbl
+                }
+                Prize {
+                    icon: "chest_rare"
+                    text: root.view.rLbl
+                }
+                Prize {
+                    icon: "crate"
+                    text: root.view.cLbl
+                }
             }
         }
         PushButton {
@@ -71,7 +76,7 @@ Backdrop {
         property alias text: label.text
 
         spacing: 5
-        visible: root.view.isWin && text !== ""
+        visible: text !== ""
 
         Picture {
             id: picture

@@ -16,6 +16,7 @@ PodiumPlace::PodiumPlace(QObject *parent, int rank)
     tokens = prize.tokens;
     chests = prize.chests;
     head.myS = headScale;
+    hasWinner.setBinding([this] { return !name->isEmpty(); });
 }
 
 void PodiumPlace::show(const TributeRecord &winner)

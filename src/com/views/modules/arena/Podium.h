@@ -15,6 +15,7 @@ public:
     FIELD(int, place)
     /// Empty while the place has no winner.
     FIELD(QString, name)
+    FIELD(bool, hasWinner)
     FIELD(QString, classLine)
     FIELD(QString, fame)
     FIELD(int, tokens)

@@ -7,13 +7,13 @@ Column {
 
     required property PodiumPlace winner
 
-    opacity: winner.name ? 1 : 0.4
+    opacity: winner.hasWinner ? 1 : 0.4
     spacing: 2
     width: 92
 
     Tappable {
         anchors.horizontalCenter: parent.horizontalCenter
-        enabled: root.winner.name !== ""
+        enabled: root.winner.hasWinner
         height: portrait.height
         name: root.winner.name
         width: portrait.width

@@ -25,14 +25,14 @@ RowLayout {
                 StrokeText {
                     Layout.fillWidth: true
                     color: Theme.cream
-                    text: "Level " + root.view.lvlTxt + " " + root.view.head.gladiatorClass
+                    text: root.view.levelLine
                 }
                 IconValue {
                     Layout.fillWidth: true
                     color: Theme.brightGold
                     icon: "icon_fame"
                     size: 13
-                    text: Format.amount(root.view._fame) + " fame"
+                    text: root.view.fameText
                 }
             }
             Column {
@@ -54,7 +54,7 @@ RowLayout {
             Layout.fillWidth: true
             implicitHeight: 34
             name: root.view.enemyLudus
-            visible: root.view.enemyLudus !== ""
+            visible: root.view.hasLudus
 
             onTapped: root.view.viewLudus()
 

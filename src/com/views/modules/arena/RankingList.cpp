@@ -1,6 +1,7 @@
 #include "com/views/modules/arena/RankingList.h"
 
 #include "com/views/modules/kit/ListParts.h"
+#include "com/views/modules/kit/Theme.h"
 
 namespace {
 
@@ -26,12 +27,14 @@ RanksLayout::RanksLayout(QObject *parent, const RankingRecord &record, int place
     gladiatorclass = record.classLine();
     fame = record.fame;
     isPlayer = record.name == *m.gladiatorName;
+    nameColor = isPlayer ? Theme::softGreen : Theme::gold;
     if (withPortrait) {
         auto *portrait = new DynamicHEAD(this);
         portrait->myS = headScale;
         portrait->show({record.name, record.clss, record.avatar, record.gender, 0, 0, isPlayer});
         head = portrait;
     }
+    hasPortrait = withPortrait;
 }
 
 void RanksLayout::view()

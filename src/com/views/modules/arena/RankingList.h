@@ -18,8 +18,11 @@ public:
     FIELD(QString, gladiatorclass)
     FIELD(QString, fame)
     FIELD(bool, isPlayer)
+    /// The player's own name stands out.
+    FIELD(QColor, nameColor)
     /// Null for a row without a portrait.
     FIELD(DynamicHEAD *, head)
+    FIELD(bool, hasPortrait)
 
     Q_INVOKABLE void view();
 };

@@ -5,9 +5,9 @@ DynamicBG {
     id: root
 
     required property RanksLayout view
-    readonly property real textX: view.head ? 92 : 46
+    readonly property real textX: view.hasPortrait ? 92 : 46
 
-    implicitHeight: view.head ? 58 : 45
+    implicitHeight: view.hasPortrait ? 58 : 45
 
     RankBadge {
         rank: root.view.rank
@@ -15,7 +15,7 @@ DynamicBG {
         y: (root.height - height) / 2
     }
     Loader {
-        active: root.view.head !== null
+        active: root.view.hasPortrait
         x: 42
         y: 5
 
@@ -26,7 +26,7 @@ DynamicBG {
         }
     }
     StrokeText {
-        color: root.view.isPlayer ? Theme.softGreen : Theme.gold
+        color: root.view.nameColor
         size: 13
         text: root.view.gladiatorname
         width: button.x - x - 4

@@ -1,6 +1,7 @@
 #include "com/views/modules/arena/RewardsBarLayout.h"
 
 #include "com/models/rules/Fights.h"
+#include "com/views/modules/kit/Format.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -20,8 +21,8 @@ QVariantList listPrizes()
                 : QString("Ranks %1-%2").arg(prize.firstPlace).arg(prize.lastPlace);
         prizes.append(QVariantMap{{"rank", prize.firstPlace},
                                   {"places", places},
-                                  {"tokens", prize.tokens},
-                                  {"chests", prize.chests}});
+                                  {"tokens", QString("%1 tokens").arg(prize.tokens)},
+                                  {"chests", QString("%1 chests").arg(prize.chests)}});
     }
     return prizes;
 }
@@ -34,6 +35,7 @@ RewardsBarLayout::RewardsBarLayout(QObject *parent)
     const auto item = [this](int index) { return m.seasonData->value(index).toInt(); };
     finalDate = QDate(item(1), item(2), item(3)).startOfDay();
     prizes = listPrizes();
+    rankText.setBinding([this] { return "Your rank: " + Format::rank(m.currentRank); });
     bttn.plusOrMinus.setBinding([this] { return QString(showsRewards ? "minus" : "plus"); });
     connect(&bttn, &DynamicSQ::tapped, this, &RewardsBarLayout::expandRewards);
     timer.start();

@@ -16,10 +16,12 @@ public:
     FIELD(QString, hoursText)
     FIELD(QString, minsText)
     FIELD(QString, secsText)
+    /// The player's own place, after "Your rank: ".
+    FIELD(QString, rankText)
 
     CHILD(DynamicSQ, bttn)
     FIELD(bool, showsRewards)
-    /// For each prize, its `rank`, `places`, `tokens` and `chests`.
+    /// For each prize, its `rank`, and the texts of its `places`, `tokens` and `chests`.
     FIELD(QVariantList, prizes)
 
 private:

@@ -16,7 +16,7 @@ DynamicBGT {
     }
     Label {
         size: 10.5
-        text: "Your rank: " + Format.rank(Model.currentRank)
+        text: root.view.rankText
         width: 100
         x: Theme.padding
         y: 23
@@ -90,14 +90,14 @@ DynamicBGT {
                     height: prize.height
                     icon: "icon_token"
                     iconSize: 19
-                    text: prize.modelData.tokens + " tokens"
+                    text: prize.modelData.tokens
                     x: 108
                 }
                 IconValue {
                     height: prize.height
                     icon: "crate"
                     iconSize: 21
-                    text: prize.modelData.chests + " chests"
+                    text: prize.modelData.chests
                     x: 202
                 }
             }

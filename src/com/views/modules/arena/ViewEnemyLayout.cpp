@@ -3,6 +3,7 @@
 #include "com/models/Outcome.h"
 #include "com/models/rules/Fights.h"
 #include "com/views/modules/arena/GladiatorRow.h"
+#include "com/views/modules/kit/Format.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ ViewEnemyLayout::ViewEnemyLayout(QObject *parent)
     bttnMark._bttnType = "wanted";
     bttnPost.enabled = false;
     m_followMarks = m.marksList.addNotifier([this] { showMark(); });
+    lookUpText.setBinding([this] {
+        return isUnknown ? QString("No gladiator of that name walks these lands.")
+                         : QString("The scribes are searching their scrolls...");
+    });
+    levelLine.setBinding([this] { return "Level " + lvlTxt + ' ' + head.gladiatorClass; });
+    fameText.setBinding([this] { return Format::amount(_fame) + " fame"; });
+    hasLudus.setBinding([this] { return !enemyLudus->isEmpty(); });
 
     connect(&bttnAttack, &DynamicSQ::tapped, this, &ViewEnemyLayout::attack);
     connect(&bttnMark, &DynamicSQ::tapped, this, [this] { shell().showBounty(enemyGladiator); });

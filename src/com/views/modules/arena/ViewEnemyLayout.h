@@ -20,19 +20,25 @@ public:
     /// Neither holds while the record is on its way.
     FIELD(bool, isFilled)
     FIELD(bool, isUnknown)
+    /// What the profile says until the record fills it.
+    FIELD(QString, lookUpText)
 
     FIELD(QString, gladiatorname)
     FIELD(QColor, nameColor)
     /// The player has put a bounty on this gladiator.
     FIELD(bool, isMarked)
     FIELD(QString, lvlTxt)
+    /// The level and the class.
+    FIELD(QString, levelLine)
     /// What the Doctore makes of this gladiator, for a player whom he follows.
     FIELD(QString, vicLbl)
     CHILD(DynamicHEAD, head)
     FIELD(QString, enemyLudus)
     FIELD(QString, ludusLogo)
+    FIELD(bool, hasLudus)
 
     FIELD(double, _fame)
+    FIELD(QString, fameText)
     FIELD(double, _arenaRanking)
     FIELD(double, _fightsWon)
     FIELD(double, _fightsLost)

@@ -24,7 +24,7 @@ Dialog {
         Layout.margins: 12
         align: Qt.AlignHCenter
         size: 12.5
-        text: root.view.isUnknown ? "No gladiator of that name walks these lands." : "The scribes are searching their scrolls..."
+        text: root.view.lookUpText
         visible: !root.view.isFilled
         wrap: true
     }

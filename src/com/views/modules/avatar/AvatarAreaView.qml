@@ -75,7 +75,6 @@ Item {
             x: 30
         }
         ColorPickerForm {
-            untinted: root.view.cp.colorOf(root.view.untintedTone)
             view: root.view.cp
             x: 42
             y: 17

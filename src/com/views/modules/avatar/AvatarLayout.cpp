@@ -88,6 +88,9 @@ AvatarLayout::AvatarLayout(QObject *parent)
 {
     areaLbl = areaArr.front().name;
     untintedTone = skinTone;
+    cp.untinted.setBinding([this] { return ColorPicker::colorOf(untintedTone); });
+    titleText.setBinding(
+        [this] { return QString(choosingGender ? "Choose Your Gender" : "Shape Your Face"); });
     for (const Tint *tint : {&skinTones, &hairTones, &beardTones})
         CharData::set(tint->shownStrength, firstStrength);
 

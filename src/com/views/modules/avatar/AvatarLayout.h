@@ -51,6 +51,7 @@ public:
     double skinTintMultiplier = firstStrength;
 
     FIELD(bool, choosingGender, true)
+    FIELD(QString, titleText)
     FIELD(QString, areaLbl)
     FIELD(double, mys, 5)
     /// The colour that the current area is drawn in while it has no tint of its own.

@@ -21,7 +21,7 @@ Backdrop {
             color: Theme.crimson
             outline: false
             size: Theme.title
-            text: root.view.choosingGender ? "Choose Your Gender" : "Shape Your Face"
+            text: root.view.titleText
             width: parent.width
             y: 25
         }

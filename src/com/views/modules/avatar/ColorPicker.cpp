@@ -72,6 +72,8 @@ void ColorPickerCallout::close(bool committed)
 ColorPicker::ColorPicker(QObject *parent)
     : Component(parent)
 {
+    faceColor.setBinding(
+        [this] { return previewColor == 0 ? untinted.value() : colorOf(previewColor); });
     connect(&callout, &ColorPickerCallout::closed, this, [this](bool committed) {
         if (!committed)
             return;

@@ -45,6 +45,10 @@ public:
     FIELD(uint, previewColor)
     /// The colour committed last.
     FIELD(uint, currentColor)
+    /// What the face shows for 0, which leaves a part in the colours that it is drawn in.
+    FIELD(QColor, untinted, Qt::black)
+    /// The colour that the face is painted.
+    FIELD(QColor, faceColor)
     CHILD(ColorPickerCallout, callout)
 
     Q_INVOKABLE void tap();

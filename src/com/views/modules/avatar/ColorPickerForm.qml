@@ -4,8 +4,6 @@ import Zeva
 Tappable {
     id: root
 
-    // What its face shows for 0, which leaves a part in the colours that it is drawn in.
-    property color untinted: "black"
     required property ColorPicker view
 
     height: 25
@@ -23,7 +21,7 @@ Tappable {
         Rectangle {
             anchors.fill: parent
             anchors.margins: 4
-            color: root.view.previewColor === 0 ? root.untinted : root.view.colorOf(root.view.previewColor)
+            color: root.view.faceColor
         }
     }
 }

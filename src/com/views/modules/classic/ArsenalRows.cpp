@@ -20,6 +20,8 @@ ArsenalRow::ArsenalRow(QObject *parent)
     });
     connect(&sellBttn, &DynamicSQ::tapped, this,
             [this] { dispatchEvent(CustomEvent::SELL_ITEM, {myData}); });
+    equipName.setBinding([this] { return "Equip " + itemName; });
+    sellName.setBinding([this] { return "Sell " + itemName; });
 }
 
 OwnedArmoryLayout::OwnedArmoryLayout(QObject *parent, const OwnedItemRecord &item, bool isWeapon)

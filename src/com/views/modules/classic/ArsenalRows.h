@@ -12,6 +12,9 @@ public:
     FIELD(bool, thisItemEquipped)
     CHILD(DynamicSQ, bttn, "EQUIP")
     CHILD(DynamicSQ, sellBttn, "SELL", "red")
+    // The buttons' names, which say what they equip and sell.
+    FIELD(QString, equipName)
+    FIELD(QString, sellName)
 
 signals:
     void closeThis();

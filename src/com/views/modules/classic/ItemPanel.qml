@@ -43,10 +43,18 @@ DynamicBG {
             spacing: 6
 
             Label {
+                id: level
                 color: Theme.muted
                 size: Theme.small
-                text: root.item.lvlTxt + (root.kind ? "  " + root.kind : "")
+                text: root.item.lvlTxt
                 width: Math.min(implicitWidth, notes.parent.width - trait.width - notes.spacing)
+            }
+            Label {
+                color: Theme.muted
+                size: Theme.small
+                text: root.kind
+                visible: text !== ""
+                width: Math.min(implicitWidth, notes.parent.width - level.width - trait.width - 2 * notes.spacing)
             }
             Label {
                 id: trait

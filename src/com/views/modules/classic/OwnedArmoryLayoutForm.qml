@@ -15,13 +15,13 @@ ItemPanel {
 
         DynamicSQForm {
             height: 28
-            name: "Equip " + root.view.itemName
+            name: root.view.equipName
             view: root.view.bttn
             width: 70
         }
         DynamicSQForm {
             height: 34
-            name: "Sell " + root.view.itemName
+            name: root.view.sellName
             size: 10.5
             subIcon: "icon_gold"
             view: root.view.sellBttn

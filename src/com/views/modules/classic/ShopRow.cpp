@@ -2,6 +2,21 @@
 
 #include "com/views/modules/gear/Gear.h"
 #include "com/views/modules/kit/Format.h"
+#include "com/views/modules/kit/Theme.h"
+
+namespace {
+
+QString requirement(double wanted)
+{
+    return wanted > 0 ? Format::amount(wanted) : QString();
+}
+
+QColor requirementColor(double wanted, double held)
+{
+    return wanted > held ? Theme::red : Theme::cream;
+}
+
+} // namespace
 
 ShopRow::ShopRow(QObject *parent, const ShopItemRecord &item, bool isWeapon)
     : ItemRow(parent)
@@ -12,6 +27,13 @@ ShopRow::ShopRow(QObject *parent, const ShopItemRecord &item, bool isWeapon)
     qck = item.req_qck;
     currStr = m.currentStrength;
     currQck = m.currentQuickness;
+    hasRequirements = str > 0 || qck > 0;
+    strText = requirement(str);
+    strColor = requirementColor(str, currStr);
+    qckText = requirement(qck);
+    qckColor = requirementColor(qck, currQck);
+    costColor.setBinding([this] { return itemCost > m.currentCoin ? Theme::red : Theme::cream; });
+    buyName.setBinding([this] { return "Buy " + itemName; });
     buyBttn._coins = Format::amount(itemCost);
     buyBttn.enabled = !(itemCost > m.currentCoin || qck > currQck || str > currStr);
     connect(&buyBttn, &DynamicSQ::tapped, this, &ShopRow::buy);

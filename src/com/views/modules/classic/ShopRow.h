@@ -16,7 +16,18 @@ public:
     FIELD(double, qck)
     FIELD(double, currStr)
     FIELD(double, currQck)
+    /// Red while the coins do not reach the price.
+    FIELD(QColor, costColor)
+    /// Whether the item asks for strength or quickness at all.
+    FIELD(bool, hasRequirements)
+    // A requirement's figure, empty where the item asks for none, and red where it is not met.
+    FIELD(QString, strText)
+    FIELD(QColor, strColor)
+    FIELD(QString, qckText)
+    FIELD(QColor, qckColor)
     CHILD(DynamicSQ, buyBttn, "BUY")
+    /// The buy button's name, which says what it buys.
+    FIELD(QString, buyName)
 
     void buy() { dispatchEvent(CustomEvent::BUY_ITEM, {myData}); }
 

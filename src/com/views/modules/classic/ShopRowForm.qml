@@ -12,7 +12,7 @@ ItemPanel {
 
     Row {
         spacing: 8
-        visible: root.view.str > 0 || root.view.qck > 0
+        visible: root.view.hasRequirements
         x: root.textX
         y: 64
 
@@ -23,33 +23,28 @@ ItemPanel {
             text: "Requires"
         }
         Requirement {
-            held: root.view.currStr
+            color: root.view.strColor
             icon: "icon_strength"
-            wanted: root.view.str
+            text: root.view.strText
         }
         Requirement {
-            held: root.view.currQck
+            color: root.view.qckColor
             icon: "icon_quickness"
-            wanted: root.view.qck
+            text: root.view.qckText
         }
     }
     DynamicSQForm {
         anchors.verticalCenter: parent.verticalCenter
         height: 42
-        name: "Buy " + root.view.itemName
-        subColor: root.view.itemCost > Model.currentCoin ? Theme.red : Theme.cream
+        name: root.view.buyName
+        subColor: root.view.costColor
         view: root.view.buyBttn
         width: 70
         x: root.width - width - 7
     }
 
     component Requirement: IconValue {
-        required property real held
-        required property real wanted
-
-        color: wanted > held ? Theme.red : Theme.cream
         size: 10
-        text: Format.amount(wanted)
-        visible: wanted > 0
+        visible: text !== ""
     }
 }

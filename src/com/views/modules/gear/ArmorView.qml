@@ -20,13 +20,11 @@ Picture {
         model: root.view.areas
 
         AreaControlForm {
-            // Each hand stands on its own side of the figure.
-            readonly property int place: ["head", "hands", "chest", "legs", "arms", "feet", "mainhand", "offhand"].indexOf(row.areaId)
             required property AreaControl row
 
             view: row
-            x: place % 2 ? root.width - width - 6 : 6
-            y: 12 + 76 * Math.floor(place / 2)
+            x: row.place % 2 ? root.width - width - 6 : 6
+            y: 12 + 76 * Math.floor(row.place / 2)
         }
     }
     DynamicBG {

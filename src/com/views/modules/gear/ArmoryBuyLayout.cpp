@@ -2,6 +2,8 @@
 
 #include "com/models/Outcome.h"
 #include "com/views/modules/gear/Gear.h"
+#include "com/views/modules/kit/Format.h"
+#include "com/views/modules/kit/Theme.h"
 
 ArmoryBuyLayout::ArmoryBuyLayout(QObject *parent)
     : Component(parent)
@@ -14,6 +16,11 @@ ArmoryBuyLayout::ArmoryBuyLayout(QObject *parent)
         row->visible.setBinding([this] { return !upgRank && card.isWpn; });
     for (ForgeRow *row : {&pro, &def})
         row->visible.setBinding([this] { return !upgRank && !card.isWpn; });
+    duplicatesText.setBinding([this] {
+        return "Duplicates: " + Format::amount(cardsHeld) + " of " + Format::amount(cardsNeeded);
+    });
+    duplicatesColor.setBinding(
+        [this] { return cardsHeld < cardsNeeded ? Theme::red : Theme::softGreen; });
 }
 
 void ArmoryBuyLayout::reset()

@@ -30,6 +30,9 @@ public:
     CHILD(ForgeRow, rank, "rank", "Rank")
     FIELD(double, cardsNeeded, 5)
     FIELD(double, cardsHeld)
+    /// "Duplicates: 2 of 5", red while short of the rank-up.
+    FIELD(QString, duplicatesText)
+    FIELD(QColor, duplicatesColor)
 
     void reset();
     void fill(const ItemCardRecord &record);

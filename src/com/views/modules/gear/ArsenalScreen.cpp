@@ -6,6 +6,9 @@
 namespace {
 
 constexpr QSizeF figureSize{260, 280};
+// The areas beside the figure, left and right in turn from the top down.
+const QStringList placeOrder{"head", "hands", "chest",    "legs",
+                             "arms", "feet",  "mainhand", "offhand"};
 
 } // namespace
 
@@ -16,6 +19,7 @@ AreaControl::AreaControl(QObject *parent, const BodyArea &bodyArea)
     const EquippedItemString worn = area.worn();
     areaId = area.id;
     caption = area.caption;
+    place = int(placeOrder.indexOf(area.id));
     img = Gear::smallPicture(worn.img);
     rarity = worn.rarity;
 }

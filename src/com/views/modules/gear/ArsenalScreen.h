@@ -17,6 +17,9 @@ public:
     const BodyArea &area;
     FIELD(QString, areaId)
     FIELD(QString, caption)
+    /// Where it stands beside the figure: left and right in turn, from the top down. Each hand
+    /// stands on its own side.
+    FIELD(int, place)
     /// The picture of what is worn; empty for nothing.
     FIELD(QString, img)
     FIELD(QString, rarity)

@@ -41,6 +41,7 @@ void CardGrid::show(const QList<ItemCardRecord> &cards,
     }
     rows.removeAll(nullptr);
     shown.show(rows);
+    isEmpty = rows.isEmpty();
 }
 
 #include "moc_CardGrid.cpp"

@@ -24,6 +24,8 @@ public:
     explicit CardGrid(QObject *parent);
 
     CHILD(RowList, shown)
+    /// No tile is shown, and the note that says so stands in their place.
+    FIELD(bool, isEmpty, true)
 
     /// Null for an id that is no card's.
     CardTile *tile(const QString &id) const;

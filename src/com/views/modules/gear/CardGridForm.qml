@@ -14,6 +14,6 @@ RowGridView {
     EmptyNote {
         id: note
         parent: root
-        visible: root.view.shown.count === 0
+        visible: root.view.isEmpty
     }
 }

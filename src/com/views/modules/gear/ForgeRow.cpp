@@ -5,6 +5,9 @@
 
 namespace {
 
+// The chips that fit beside the caption at full size.
+constexpr int fullSizeChips = 2;
+
 bool isBeyond(double wanted, double held)
 {
     return wanted > 0 && wanted > held;
@@ -18,6 +21,7 @@ ForgeRow::ForgeRow(QObject *parent, QString forgeKind, const QString &title)
 {
     caption = title;
     icon = "icon_" + title.toLower();
+    forgeName = "Forge " + title;
     costColor.setBinding(
         [this] { return isBeyond(cost, m.currentCoin) ? Theme::red : Theme::cream; });
 }
@@ -25,6 +29,7 @@ ForgeRow::ForgeRow(QObject *parent, QString forgeKind, const QString &title)
 void ForgeRow::reset()
 {
     needs.clear();
+    crowded = false;
     bttn.enabled = true;
 }
 
@@ -40,6 +45,7 @@ void ForgeRow::showNeeds(const ItemCardRecord &card)
                 return need > stock->value() ? Theme::red : Theme::green;
             });
     }
+    crowded = needs.count() > fullSizeChips;
 }
 
 void ForgeRow::price(const ItemCardRecord &card)

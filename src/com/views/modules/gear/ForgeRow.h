@@ -21,7 +21,11 @@ public:
     FIELD(QColor, costColor)
     /// A chip for each material that is needed.
     CHILD(RowList, needs)
+    /// More chips than fit at full size.
+    FIELD(bool, crowded)
     CHILD(DynamicSQ, bttn, "FORGE")
+    /// The button's name, which says what it forges.
+    FIELD(QString, forgeName)
 
     void reset();
     void showNeeds(const ItemCardRecord &card);

@@ -34,7 +34,7 @@ DynamicBGT {
     Grid {
         id: chips
 
-        readonly property bool crowded: root.view.needs.count > 2
+        readonly property bool crowded: root.view.crowded
 
         anchors.verticalCenter: parent.verticalCenter
         columns: 3
@@ -58,7 +58,7 @@ DynamicBGT {
     DynamicSQForm {
         id: button
         height: 40
-        name: "Forge " + root.view.caption
+        name: root.view.forgeName
         subColor: root.view.costColor
         view: root.view.bttn
         width: 76

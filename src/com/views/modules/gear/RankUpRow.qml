@@ -32,8 +32,8 @@ DynamicBGT {
     }
     Label {
         bold: true
-        color: root.view.cardsHeld < root.view.cardsNeeded ? Theme.red : Theme.softGreen
-        text: "Duplicates: " + Format.amount(root.view.cardsHeld) + " of " + Format.amount(root.view.cardsNeeded)
+        color: root.view.duplicatesColor
+        text: root.view.duplicatesText
         width: meter.width
         x: meter.x
         y: 66

@@ -1,7 +1,20 @@
 #pragma once
 
+#include "com/views/modules/kit/MaterialLayout.h"
 #include "com/views/modules/kit/Overlay.h"
 #include "com/views/modules/kit/RowList.h"
+
+/// A material that a bundle delivered, with the amount received.
+class BundleMaterial : public MaterialLayout
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    BundleMaterial(QObject *parent, const QString &materialId, double quantity);
+
+    /// "+5".
+    FIELD(QString, gainText)
+};
 
 /// Shows the materials that a bundle has just delivered.
 class BundleLayout : public Overlay
@@ -15,7 +28,7 @@ public:
 
     using Overlay::Overlay;
 
-    /// A MaterialLayout for each of the above, with the amount received.
+    /// A BundleMaterial for each of the above.
     CHILD(RowList, materials)
 
     void open(const CallResult &amounts);

@@ -31,7 +31,7 @@ Backdrop {
                 Item {
                     id: cell
 
-                    required property MaterialLayout row
+                    required property BundleMaterial row
 
                     height: 62
                     width: 50
@@ -44,7 +44,7 @@ Backdrop {
                     StrokeText {
                         align: Qt.AlignHCenter
                         color: Theme.softGreen
-                        text: "+" + cell.row.qtyLbl
+                        text: cell.row.gainText
                         width: parent.width
                         y: 32
                     }

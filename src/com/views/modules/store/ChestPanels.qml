@@ -19,25 +19,11 @@ Item {
         Row {
             Layout.alignment: Qt.AlignHCenter
 
-            Pile {
-                chests: Model.currChests
-                picture: "chest_comm"
-                rarity: "Common"
-            }
-            Pile {
-                chests: Model.currChestsUnco
-                picture: "chest_unco"
-                rarity: "Uncommon"
-            }
-            Pile {
-                chests: Model.currChestsRare
-                picture: "chest_rare"
-                rarity: "Rare"
-            }
-            Pile {
-                chests: Model.currChestsEpic
-                picture: "chest_epic"
-                rarity: "Epic"
+            Repeater {
+                model: root.view.piles
+
+                Pile {
+                }
             }
         }
         ButtonRow {
@@ -102,30 +88,28 @@ Item {
     component Pile: Column {
         id: pile
 
-        required property real chests
-        property alias picture: chest.source
-        property alias rarity: kind.text
+        required property ChestPile row
 
-        opacity: chests > 0 ? 1 : 0.45
+        opacity: row.hasChests ? 1 : 0.45
         width: 66
 
         Picture {
-            id: chest
             height: 56
+            source: pile.row.picture
             width: pile.width
         }
         StrokeText {
             align: Qt.AlignHCenter
             color: Theme.white
             size: Theme.title
-            text: Format.amount(pile.chests)
+            text: pile.row.countText
             width: pile.width
         }
         Label {
-            id: kind
             align: Qt.AlignHCenter
             bold: true
             size: 10.5
+            text: pile.row.rarity
             width: pile.width
         }
     }

@@ -31,6 +31,8 @@ RewardsChestLayout::RewardsChestLayout(QObject *parent)
         connect(&sack, &SackLayout2::tapped, this, [this, &sack] { openChest(sack); });
     }
     bttnVideo._bttnType = "video";
+    hint.setBinding(
+        [this] { return bttnShow.enabled ? QString() : QString("Tap a satchel to open it."); });
     connect(&bttnSack, &DynamicSQ::tapped, this, &RewardsChestLayout::buySack);
     connect(&bttnVideo, &DynamicSQ::tapped, &m_advert, &AdvertFlow::launch);
     connect(&bttnShow, &DynamicSQ::tapped, this, &RewardsChestLayout::closeMe);

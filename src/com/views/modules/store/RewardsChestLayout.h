@@ -27,6 +27,8 @@ public:
     CHILD(DynamicSQ, bttnSack, "2 MORE")
     CHILD(DynamicSQ, bttnVideo, "WATCH")
     CHILD(DynamicSQ, bttnShow, "COLLECT")
+    /// Says how to open a satchel while there is nothing yet to collect.
+    FIELD(QString, hint)
 
     void open(const QString &text, const QString &kind, const QString &title);
     void onAdvertsStarted();

@@ -34,7 +34,7 @@ Dialog {
             align: Qt.AlignHCenter
             anchors.fill: parent
             color: Theme.muted
-            text: root.view.bttnShow.enabled ? "" : "Tap a satchel to open it."
+            text: root.view.hint
         }
         Column {
             spacing: 6

@@ -38,6 +38,7 @@ SackLayout2::SackLayout2(QObject *parent, int satchelNumber)
     : Component(parent)
 {
     number = satchelNumber;
+    satchelName.setBinding([this] { return "Satchel " + QString::number(number); });
 }
 
 void SackLayout2::resetLayout()

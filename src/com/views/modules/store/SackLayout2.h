@@ -27,6 +27,8 @@ public:
     SackLayout2(QObject *parent, int satchelNumber);
 
     FIELD(int, number)
+    /// "Satchel 3", by which it is told apart.
+    FIELD(QString, satchelName)
     FIELD(bool, used)
     FIELD(QString, rewardsItem)
     FIELD(QString, amount)

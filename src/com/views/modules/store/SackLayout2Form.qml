@@ -10,7 +10,7 @@ Tappable {
     flashes: false
     implicitHeight: 72
     implicitWidth: 65
-    name: "Satchel " + view.number
+    name: view.satchelName
 
     transitions: Transition {
         to: "open"

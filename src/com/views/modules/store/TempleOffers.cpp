@@ -1,10 +1,25 @@
 #include "com/views/modules/store/TempleOffers.h"
 
 #include "com/models/rules/Trade.h"
+#include "com/views/modules/kit/Format.h"
+
+ChestPile::ChestPile(QObject *parent, const QString &name, const QString &image,
+                     Field<double> Model::*held)
+    : Component(parent)
+{
+    rarity = name;
+    picture = image;
+    countText.setBinding([this, held] { return Format::amount(m.*held); });
+    hasChests.setBinding([this, held] { return m.*held > 0; });
+}
 
 TempleOffers::TempleOffers(QObject *parent)
     : Component(parent)
 {
+    piles.add<ChestPile>("Common", "chest_comm", &Model::currChests);
+    piles.add<ChestPile>("Uncommon", "chest_unco", &Model::currChestsUnco);
+    piles.add<ChestPile>("Rare", "chest_rare", &Model::currChestsRare);
+    piles.add<ChestPile>("Epic", "chest_epic", &Model::currChestsEpic);
     const auto sell = [this](DynamicSQ &button, const QString &kind) {
         connect(&button, &DynamicSQ::tapped, this, [this, kind] { buyOffer(kind); });
     };

@@ -3,6 +3,22 @@
 #include "com/utils/CallNode.h"
 #include "com/views/modules/kit/ConfirmPanel.h"
 #include "com/views/modules/kit/DynamicSQ.h"
+#include "com/views/modules/kit/RowList.h"
+
+/// The player's chests of one rarity, faded while there are none.
+class ChestPile : public Component
+{
+    Q_OBJECT
+    QML_VIEW
+public:
+    ChestPile(QObject *parent, const QString &name, const QString &image,
+              Field<double> Model::*held);
+
+    FIELD(QString, rarity)
+    FIELD(QString, picture)
+    FIELD(QString, countText)
+    FIELD(bool, hasChests)
+};
 
 /// What the temple gives for tokens: chests, the bundle, refills and the stat reset; and rebirth.
 class TempleOffers : public Component
@@ -23,6 +39,8 @@ public:
 
     /// Whether the player is being asked to open one chest or all.
     FIELD(bool, openall)
+    /// A ChestPile for each rarity, for the choice of opening one or all.
+    CHILD(RowList, piles)
     /// Whether the finds of all chests are on show, and how many there are of each rarity.
     FIELD(bool, openedchests)
     FIELD(QString, comm_items)

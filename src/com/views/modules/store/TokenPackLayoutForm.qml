@@ -8,7 +8,7 @@ Tappable {
 
     implicitHeight: 96
     implicitWidth: 98
-    name: view.tokens + " tokens"
+    name: view.packName
 
     onTapped: view.tapped()
 
@@ -26,7 +26,7 @@ Tappable {
         align: Qt.AlignHCenter
         color: Theme.white
         size: 12.5
-        text: Format.amount(root.view.tokens) + " Tokens"
+        text: root.view.caption
         width: parent.width - 2 * x
         x: 6
         y: 52

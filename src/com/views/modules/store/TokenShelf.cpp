@@ -1,5 +1,7 @@
 #include "com/views/modules/store/TokenShelf.h"
 
+#include "com/views/modules/kit/Format.h"
+
 #include "platform/Platform.h"
 
 namespace {
@@ -24,6 +26,8 @@ TokenPackLayout::TokenPackLayout(QObject *parent, const TokenPack &shown, int nu
     , pack(shown)
 {
     tokens = pack.tokens;
+    packName.setBinding([this] { return QString::number(tokens) + " tokens"; });
+    caption.setBinding([this] { return Format::amount(tokens) + " Tokens"; });
     picture = "tokens_" + QString::number(number);
 }
 

@@ -14,6 +14,9 @@ public:
 
     const TokenPack &pack;
     FIELD(int, tokens)
+    /// The pack's name, "75 tokens", and its caption, "1,000 Tokens".
+    FIELD(QString, packName)
+    FIELD(QString, caption)
     FIELD(QString, picture)
     /// Empty until the store has named one.
     FIELD(QString, price)

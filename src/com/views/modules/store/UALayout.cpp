@@ -33,6 +33,12 @@ bool isTokenCache(const CallResult &item)
 
 } // namespace
 
+UALayout::UALayout(QObject *parent)
+    : Overlay(parent)
+{
+    foundTokens.setBinding([this] { return !tokensTxt->isEmpty(); });
+}
+
 void UALayout::open(const CallResult &item)
 {
     clear();

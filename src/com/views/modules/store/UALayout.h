@@ -13,7 +13,7 @@ class UALayout : public Overlay
     Q_OBJECT
     QML_VIEW
 public:
-    using Overlay::Overlay;
+    explicit UALayout(QObject *parent);
 
     FIELD(QString, chestLbl)
     FIELD(QColor, captionColor)
@@ -26,6 +26,7 @@ public:
     FIELD(bool, isRevealed)
     /// Once it is revealed, a find is either this text or the one row of the list.
     FIELD(QString, tokensTxt)
+    FIELD(bool, foundTokens)
     CHILD(RowList, moduleLayout)
 
     void open(const CallResult &item);

@@ -106,7 +106,7 @@ Item {
             DynamicBG {
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 87
-                visible: root.view.tokensTxt !== ""
+                visible: root.view.foundTokens
                 width: 300
 
                 Picture {

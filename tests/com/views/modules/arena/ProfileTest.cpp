@@ -77,14 +77,23 @@ TEST_F(Profile, ShowsTheRecordWithTheDoctoresOpinionAndTheMark)
     show("Tyr");
     EXPECT_EQ(profile().gladiatorname, "Tyr");
     EXPECT_EQ(profile()._fame, 0);
+    EXPECT_EQ(profile().fameText, "0 fame");
+    EXPECT_FALSE(profile().hasLudus);
     EXPECT_EQ(profile().vicLbl, "");
     EXPECT_FALSE(profile().bttnMark.enabled);
 
     ModelStage::set(&Model::marksList, "A,B,C,Tyr");
     ModelStage::set(&Model::followersList, QString("0:0,").repeated(21) + "22:1");
-    net.replyOnce("getGladiatorData_forge2", record.with("upd_title", "the Old"));
+    net.replyOnce("getGladiatorData_forge2", record.with("upd_title", "the Old")
+                                                 .with("upd_level", "12")
+                                                 .with("upd_class", "Amazon")
+                                                 .with("upd_fame", "12500")
+                                                 .with("upd_ludus", "Wolves"));
     show("Tyr");
     EXPECT_EQ(profile().gladiatorname, "Tyr, the Old");
+    EXPECT_EQ(profile().levelLine, "Level 12 Amazon");
+    EXPECT_EQ(profile().fameText, "12,500 fame");
+    EXPECT_TRUE(profile().hasLudus);
     EXPECT_EQ(profile().vicLbl, "'The Doctore knows Victorinus'");
     EXPECT_TRUE(profile().bttnMark.enabled);
     EXPECT_EQ(profile().nameColor, QColor(0xC20000));
@@ -96,6 +105,7 @@ TEST_F(Profile, ALateRecordIsDroppedAndAnUnknownNameSaysSo)
     shell().showEnemy("Nobody");
     net.deliverNext();
     EXPECT_FALSE(profile().isFilled);
+    EXPECT_EQ(profile().lookUpText, "The scribes are searching their scrolls...");
     settle();
     EXPECT_TRUE(shows("No gladiator of that name"));
     tap("Close");
@@ -254,6 +264,7 @@ TEST_F(SeasonWinners, AreShownAtStartAndRemembered)
     auto &winners = overlay<ArenaRewardsLayout>();
     ASSERT_TRUE(winners.visible);
     EXPECT_EQ(model().getGameData("zeva_season_rewards"), "3");
+    EXPECT_EQ(winners.titleText, "Champions of Season 3");
 
     winners.podium.second.view();
     EXPECT_EQ(overlay<ViewEnemyLayout>().enemyGladiator,

@@ -93,6 +93,9 @@ TEST_F(AvatarLayoutTest, AreasGoRoundAndAWomanSkipsTheBeard)
     editor.selectGender("f");
     EXPECT_EQ(walk(&AvatarLayout::nextArea, 2), "hair:4 mouth");
     EXPECT_EQ(walk(&AvatarLayout::prevArea, 3), "hair:4 head:5 misc");
+    EXPECT_EQ(editor.titleText, "Shape Your Face");
+    editor.goback();
+    EXPECT_EQ(editor.titleText, "Choose Your Gender");
 }
 
 TEST_F(AvatarLayoutTest, ARefusedSaveKeepsTheChangesAndClosingUndoesThem)
@@ -137,6 +140,8 @@ TEST_F(AvatarLayoutTest, ATypedColourIsReadAsHexadecimal)
         finger().pressKey(Qt::Key_Return);
         EXPECT_EQ(editor.skinTint, colour) << qPrintable(typed);
         EXPECT_EQ(CharData::skinTint(), colour) << qPrintable(typed);
+        EXPECT_EQ(editor.cp.faceColor, QColor::fromRgb(colour ? colour : uint(editor.untintedTone)))
+            << qPrintable(typed);
     }
 }
 

@@ -45,7 +45,9 @@ TEST_F(Satchels, TwoAreOpenedAndReportedOnlyOnClosing)
     offer();
     pick({2, 2, 8});
     EXPECT_FALSE(picker().bttnShow.enabled || picker().moreSatchels);
+    EXPECT_EQ(picker().hint, "Tap a satchel to open it.");
     pick({1, 3});
+    EXPECT_EQ(picker().hint, "");
     EXPECT_FALSE(sack(3).used);
     EXPECT_EQ(sack(1).glow, QColor(0xE77A32));
     EXPECT_FALSE(sack(2).glow->isValid());

@@ -37,6 +37,15 @@ TEST_F(Packs, AreDisabledWithoutAStore)
     EXPECT_EQ(logged("NO WORKY"), 2);
 }
 
+TEST_F(Packs, AreNamedByTheirTokensInFullAndCaptionedInFigures)
+{
+    enter(FakePhone::Android);
+    const auto packs = shelf().packs.rowsOf<TokenPackLayout>();
+    ASSERT_FALSE(packs.isEmpty());
+    EXPECT_EQ(packs.last()->packName, "2500 tokens");
+    EXPECT_EQ(packs.last()->caption, "2,500 Tokens");
+}
+
 TEST_F(Packs, OnAndroidNeedBillingToHaveStartedAndToKnowSome)
 {
     phone.install(FakePhone::Android);

@@ -65,7 +65,10 @@ TEST_F(Reveal, TheButtonDigsInSevenTicksAndEachFindStartsAfresh)
     EXPECT_FALSE(reveal().isRevealed);
     unearth();
     EXPECT_TRUE(shows("An Epic Cache of Tokens!") && shows("You have found 60 Tokens!"));
+    EXPECT_TRUE(reveal().foundTokens);
     EXPECT_EQ(reveal().moduleLayout.count(), 0);
+    shell().showUA(armour);
+    EXPECT_FALSE(reveal().foundTokens);
 }
 
 TEST_F(Reveal, ACaptionOwesNothingToTheFindBefore)
