@@ -42,13 +42,14 @@ Stage {
         anchors.fill: parent
         mode: Picture.Stretch
         source: "assets/images/qd/content_bg.png"
-        // The Capital covers all of it.
-        visible: root.view.statusbar.visible && (root.view.navbar.current !== 0 || screen.x > 0 || !screen.visible)
+        // The Capital covers all of it, unless it is sliding in or out.
+        visible: root.view.statusbar.visible && (!root.view.navbar.onCapital || screen.uncovers)
     }
     FormHost {
         id: screen
 
         property bool hadScreen
+        readonly property bool uncovers: x > 0 || !visible
 
         clip: true
         enabled: root.view.vn.enabled

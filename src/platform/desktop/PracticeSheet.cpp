@@ -3,6 +3,12 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+PracticeSheet::PracticeSheet()
+{
+    hasPicture.setBinding([this] { return !picture->isEmpty(); });
+    firstStandsOut.setBinding([this] { return !playing; });
+}
+
 void PracticeSheet::showOn(QQuickItem &stage)
 {
     m_stage = &stage;

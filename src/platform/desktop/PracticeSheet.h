@@ -36,14 +36,19 @@ public:
         std::function<void()> onPlayed;
     };
 
+    PracticeSheet();
+
     FIELD(bool, visible)
     FIELD(QString, service)
     FIELD(QString, picture)
+    FIELD(bool, hasPicture)
     FIELD(QString, title)
     FIELD(QString, text)
     FIELD(QString, footnote)
     FIELD(QStringList, labels)
     FIELD(bool, playing)
+    /// The first choice stands out, except while the page plays.
+    FIELD(bool, firstStandsOut)
     /// From 0 to 1, while it plays.
     FIELD(double, progress)
 

@@ -62,7 +62,7 @@ Rectangle {
             }
             Rectangle {
                 color: root.mist
-                height: root.view.picture ? 164 : 1
+                height: root.view.hasPicture ? 164 : 1
                 width: parent.width
 
                 Picture {
@@ -74,7 +74,7 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     color: root.accent
                     height: 4
-                    visible: root.view.picture !== ""
+                    visible: root.view.hasPicture
                     width: parent.width * root.view.progress
                 }
             }
@@ -99,7 +99,8 @@ Rectangle {
 
                     required property int index
                     readonly property string name: root.view.labels[index] ?? ""
-                    readonly property bool prominent: index === 0 && !root.view.playing
+                    readonly property bool first: index === 0
+                    readonly property bool prominent: first && root.view.firstStandsOut
 
                     Accessible.name: name
                     Accessible.role: Accessible.Button

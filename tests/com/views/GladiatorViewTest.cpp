@@ -2,7 +2,9 @@
 
 #include "com/views/modules/hud/LoadingLayout.h"
 #include "com/views/modules/hud/Notices.h"
+#include "com/views/modules/kit/Format.h"
 #include "com/views/modules/ludus/MaterialViewLayout.h"
+#include "com/views/modules/progress/SkillPips.h"
 #include "com/views/modules/progress/SkillViewLayout2.h"
 #include "support/GameTest.h"
 
@@ -163,6 +165,29 @@ TEST_F(StatPoints, AHeldButtonRepeatsUntilItIsReleasedOrThePointsRunOut)
     EXPECT_EQ(tab.tempTrainingPoints, 21) << "no button that ran out is still repeating";
 }
 
+TEST(SkillPips, APipForEachPointThatASkillHoldsUpToTenLitForThoseSpent)
+{
+    const QList<bool> none;
+    const struct
+    {
+        double most, spent;
+        QList<bool> pips;
+    } cases[] = {
+        {0, 0, none},
+        {-2, 1, none},
+        {qQNaN(), 1, none},
+        {3, 1, {true, false, false}},
+        {2.9, 2, {true, true}},
+        {4, 2.5, {true, true, true, false}},
+        {12, 11, QList<bool>(10, true)},
+        {1e18, 0, QList<bool>(10, false)},
+    };
+    for (const auto &step : cases) {
+        SCOPED_TRACE(testing::Message() << step.most << " " << step.spent);
+        EXPECT_EQ(SkillPips::of(step.most, step.spent), step.pips);
+    }
+}
+
 struct SkillTree : GameTest
 {
     GladiatorSkillTreeLayout &openTree()
@@ -196,6 +221,26 @@ TEST_F(SkillTree, PointsSpentInOneSkillUnlockOthers)
     EXPECT_FALSE(tree.node("sk_str")->unlocked);
     EXPECT_TRUE(shows("Unlocked at 2 points"));
     EXPECT_EQ(tree.tiers.rows(), tiers) << "the list keeps its place";
+}
+
+TEST_F(SkillTree, ASkillWithPointsGlowsAndPointsToSpendAreGreen)
+{
+    startAs(9, [](server::Gladiator &gladiator) { gladiator.skills["sk_dmg"] = 3; });
+    auto &tree = openTree();
+    EXPECT_FALSE(tree.nothingToTeach);
+    EXPECT_EQ(tree.node("sk_dmg")->glow, Theme::gold);
+    EXPECT_EQ(tree.node("sk_crit")->glow, QColor(Qt::transparent));
+    model().currentSkillPoints = 0;
+    EXPECT_EQ(tree.statPtsColor, Theme::white);
+    model().currentSkillPoints = 2;
+    EXPECT_EQ(tree.statPtsColor, Theme::green);
+
+    emit tree.node("sk_dmg")->tapped();
+    EXPECT_EQ(popup().pointsColor, Theme::white);
+    popup().inc.tap();
+    EXPECT_EQ(popup().pointsColor, Theme::green);
+    EXPECT_EQ(popup().pointsTxt, "4 / " + Format::amount(popup().posPts));
+    EXPECT_EQ(popup().pips, SkillPips::of(popup().posPts, 4));
 }
 
 TEST_F(SkillTree, ThePopupKeepsWithinTheSkillAndSendsNothingWhenAllIsTakenBack)

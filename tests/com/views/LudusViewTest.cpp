@@ -1,5 +1,6 @@
 #include "com/views/modules/arena/ViewEnemyLayout.h"
 #include "com/views/modules/hud/AlertLayout.h"
+#include "com/views/modules/ludus/CrestEditor.h"
 #include "com/views/modules/ludus/LudusBuildingViewLayout.h"
 #include "shell/ZEVA.h"
 #include "support/LudusFixture.h"
@@ -104,6 +105,24 @@ TEST_F(OwnLudus, ARefusedFoundingSaysWhyAndKeepsTheForm)
         overlay<AlertLayout>().close();
     }
     EXPECT_EQ(net.sent("ludusCreate").size(), 2);
+}
+
+TEST_F(OwnLudus, AChooserSaysWhatItChoosesAndTheCrestNamesOnlyItsParts)
+{
+    startAs(5);
+    const Chooser &recruitment = open<LudusView>().createView.recruitment;
+    tap("Create");
+    EXPECT_EQ(recruitment.caption, "Recruitment: OPEN");
+    tap("Next Recruitment");
+    EXPECT_EQ(recruitment.caption, "Recruitment: REQUEST");
+    tap("Previous Recruitment");
+    EXPECT_EQ(recruitment.index, 0);
+
+    CrestEditor crest(nullptr);
+    crest.startAt("fabric-blue", "sack-o-gold");
+    EXPECT_EQ(crest.background.caption, "Fabric blue");
+    EXPECT_EQ(crest.emblem.caption, "Sack o gold");
+    EXPECT_EQ(crest.emblem.forwardName, "Next Emblem");
 }
 
 TEST_F(OwnLudus, OnlyWholeNamesMakeAnOfficerWhoMayEditAndBuild)

@@ -96,6 +96,8 @@ TEST_F(Tasks, RankSetsTheBarAndScalesTheNeeds)
         EXPECT_EQ(row.reqStr, expected.strength);
         EXPECT_EQ(row.taskButton.enabled, expected.enabled);
         EXPECT_EQ(*row.strColor, expected.enabled ? Theme::white : Theme::red);
+        EXPECT_TRUE(row.needsStr);
+        EXPECT_FALSE(row.needsQck || row.needsFort) << "a need of 0 is not shown";
     }
 }
 

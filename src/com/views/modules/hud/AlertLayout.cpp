@@ -2,6 +2,12 @@
 
 #include "platform/Platform.h"
 
+AlertLayout::AlertLayout(QObject *parent)
+    : Overlay(parent)
+{
+    buttonText.setBinding([this] { return QString(url->isEmpty() ? "OK" : "UPDATE"); });
+}
+
 void AlertLayout::closeMe()
 {
     if (url->isEmpty())

@@ -14,7 +14,7 @@ Dialog {
     }
     ButtonRow {
         PushButton {
-            text: root.view.url ? "UPDATE" : "OK"
+            text: root.view.buttonText
 
             onTapped: root.view.closeMe()
         }

@@ -18,11 +18,11 @@ Dialog {
         spacing: 28
 
         Gift {
-            amount: root.view.qty
+            amount: root.view.qtyText
             source: root.view.picture
         }
         Gift {
-            amount: root.view.qtyC
+            amount: root.view.qtyCText
             source: "crate"
             visible: root.view.chests
         }
@@ -38,7 +38,7 @@ Dialog {
     component Gift: Picture {
         id: gift
 
-        required property int amount
+        required property string amount
 
         height: 72
         width: 72
@@ -48,7 +48,7 @@ Dialog {
             anchors.bottom: parent.bottom
             color: Theme.white
             size: Theme.title
-            text: "x" + gift.amount
+            text: gift.amount
             width: parent.width + 6
         }
     }

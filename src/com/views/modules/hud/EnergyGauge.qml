@@ -5,6 +5,7 @@ import Zeva
 Item {
     id: root
 
+    property alias amount: meter.text
     property alias caption: label.text
     property alias colour: meter.colour
     required property real current
@@ -18,7 +19,6 @@ Item {
         id: meter
         fraction: root.current / root.maximum
         height: 14
-        text: Format.amount(root.current) + " / " + Format.amount(root.maximum)
         width: root.width - x
         x: 14
         y: 1

@@ -1,5 +1,6 @@
 #include "com/views/modules/hud/FaqLayout.h"
 
+#include "com/views/modules/kit/Theme.h"
 #include "platform/Platform.h"
 
 FaqLayout::FaqLayout(QObject *parent, const CallResult &record)
@@ -8,6 +9,8 @@ FaqLayout::FaqLayout(QObject *parent, const CallResult &record)
     title = record["title"].text();
     desc = record["desc"].text();
     targetURL = record["url"].text();
+    hasLink = !targetURL->isEmpty();
+    descColor = hasLink ? Theme::blue : Theme::cream;
 }
 
 void FaqLayout::openLink()

@@ -13,6 +13,9 @@ public:
     FIELD(QString, title)
     FIELD(QString, desc)
     FIELD(QString, targetURL)
+    FIELD(bool, hasLink)
+    /// A link is written in blue.
+    FIELD(QColor, descColor)
 
     Q_INVOKABLE void openLink();
 };

@@ -21,14 +21,14 @@ DynamicBG {
             wrap: true
         }
         Label {
-            color: root.view.targetURL ? Theme.blue : Theme.cream
+            color: root.view.descColor
             text: root.view.desc
             width: parent.width
             wrap: true
 
             TapArea {
                 name: root.view.title
-                visible: root.view.targetURL !== ""
+                visible: root.view.hasLink
 
                 onTapped: root.view.openLink()
             }

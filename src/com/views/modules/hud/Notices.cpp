@@ -7,6 +7,8 @@ void DailyResultsLayout::open(const CallResult &daily)
     picture = MaterialLayout::pictureOf(myImg);
     qty = daily["comm_amt"].integer();
     qtyC = daily["logins"].integer();
+    qtyText = "x" + QString::number(qty);
+    qtyCText = "x" + QString::number(qtyC);
 }
 
 void LevelUpLayout::goToSkills()

@@ -18,6 +18,9 @@ public:
     FIELD(QString, picture)
     FIELD(int, qty)
     FIELD(int, qtyC)
+    // The amounts as shown on the gifts: "x3".
+    FIELD(QString, qtyText)
+    FIELD(QString, qtyCText)
 
     /// Takes the DAILY block of the load reply.
     void open(const CallResult &daily);

@@ -1,5 +1,7 @@
 #include "com/views/modules/hud/StatusBar.h"
 
+#include "com/views/modules/kit/Format.h"
+#include "com/views/modules/kit/Theme.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -28,6 +30,16 @@ StatusBar::StatusBar(QObject *parent)
       }}
 {
     visible = false;
+    levelText.setBinding([this] { return "Level " + Format::plain(m.currentLevel); });
+    chatSpeaker.setBinding([this] { return chatPlayer->isEmpty() ? QString() : chatPlayer + ":"; });
+    chatLine.setBinding(
+        [this] { return chatDesc->isEmpty() ? QString("The crowd is quiet...") : *chatDesc; });
+    chatColor.setBinding([this] { return chatDesc->isEmpty() ? Theme::muted : Theme::cream; });
+    enduranceAmount.setBinding(
+        [this] { return Format::outOf(m.currentEndurance, m.currentMaxEndurance); });
+    willpowerAmount.setBinding(
+        [this] { return Format::outOf(m.currentWillpower, m.currentMaxWillpower); });
+    vigorAmount.setBinding([this] { return Format::outOf(m.currentVigor, m.currentMaxVigor); });
     m.listen(CustomEvent::STATUS_UPDATE, this, [this] { loadStats(true); });
 }
 

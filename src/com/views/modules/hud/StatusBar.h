@@ -18,15 +18,26 @@ public:
     FIELD(QString, nameAndTitle)
     FIELD(QString, ludusLogo)
     FIELD(double, levelProgress)
+    /// "Level 5".
+    FIELD(QString, levelText)
     FIELD(QString, appVer)
     FIELD(QString, chatPlayer)
     FIELD(QString, chatDesc)
+    /// "Crixus:", or nothing before the first line.
+    FIELD(QString, chatSpeaker)
+    /// The latest line, or a note in a muted colour while there is none.
+    FIELD(QString, chatLine)
+    FIELD(QColor, chatColor)
 
     // Each shows a countdown, or its name while nothing is pending.
     FIELD(QString, enduranceLbl, "Endurance")
     FIELD(QString, willpowerLbl, "Willpower")
     FIELD(QString, vigorLbl, "Vigor")
     FIELD(QString, coinLbl, "Coins")
+    // Each energy against its most: "3 / 10".
+    FIELD(QString, enduranceAmount)
+    FIELD(QString, willpowerAmount)
+    FIELD(QString, vigorAmount)
 
     Reminders reminders;
 

@@ -36,7 +36,7 @@ Picture {
     Meter {
         fraction: root.view.levelProgress
         height: 14
-        text: "Level " + Model.currentLevel
+        text: root.view.levelText
         width: 58
         x: 3
         y: 70
@@ -120,6 +120,7 @@ Picture {
         y: 39
 
         EnergyGauge {
+            amount: root.view.vigorAmount
             caption: root.view.vigorLbl
             colour: "red"
             current: Model.currentVigor
@@ -127,6 +128,7 @@ Picture {
             maximum: Model.currentMaxVigor
         }
         EnergyGauge {
+            amount: root.view.willpowerAmount
             caption: root.view.willpowerLbl
             colour: "blue"
             current: Model.currentWillpower
@@ -134,6 +136,7 @@ Picture {
             maximum: Model.currentMaxWillpower
         }
         EnergyGauge {
+            amount: root.view.enduranceAmount
             caption: root.view.enduranceLbl
             colour: "green"
             current: Model.currentEndurance
@@ -165,16 +168,16 @@ Picture {
             color: Theme.gold
             height: parent.height
             size: 10
-            text: root.view.chatPlayer && root.view.chatPlayer + ":"
+            text: root.view.chatSpeaker
             width: Math.min(implicitWidth, 70)
             x: 6
         }
         PlainText {
-            color: root.view.chatDesc ? Theme.cream : Theme.muted
+            color: root.view.chatColor
             height: parent.height
             shrinks: false
             size: 10
-            text: root.view.chatDesc || "The crowd is quiet..."
+            text: root.view.chatLine
             width: parent.width - x - 6
             x: speaker.x + speaker.width + 3
         }

@@ -14,16 +14,16 @@ Picture {
     visible: view.visible
 
     Repeater {
-        model: ["CAPITAL", "TASKS", "ARENA", "ARMORY", "ARSENAL"]
+        model: root.view.tabs
 
         Tappable {
             id: tab
 
             required property int index
-            required property string modelData
+            required property NavTab row
 
             height: 60
-            name: modelData
+            name: row.caption
             width: 64
             x: index * width
 
@@ -32,22 +32,22 @@ Picture {
             Picture {
                 height: 56
                 source: "tab_selected"
-                visible: root.view.current === tab.index
+                visible: tab.row.selected
                 width: 64
                 y: 4
             }
             Picture {
                 height: 38
-                source: "footer_" + tab.modelData.toLowerCase()
+                source: tab.row.icon
                 width: 64
                 y: 7
             }
             Label {
                 align: Qt.AlignHCenter
                 bold: true
-                color: root.view.current === tab.index ? Theme.brightGold : Theme.muted
+                color: tab.row.captionColor
                 size: 10
-                text: tab.modelData
+                text: tab.row.caption
                 width: 64
                 y: 44
             }

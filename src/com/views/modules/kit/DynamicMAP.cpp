@@ -3,6 +3,7 @@
 DynamicMAP::DynamicMAP(QObject *parent, const QString &colour)
     : Component(parent)
 {
+    caption.setBinding([this] { return map + " map"; });
     setMap(colour);
 }
 

@@ -13,6 +13,8 @@ public:
     explicit DynamicMAP(QObject *parent, const QString &colour = "purple");
 
     FIELD(QString, map)
+    /// "purple map".
+    FIELD(QString, caption)
     /// The pictures of the pieces that are held.
     FIELD(QStringList, pieces)
     /// True stops the fade on a tap.

@@ -9,7 +9,7 @@ Tappable {
     flashes: !view.clickOff
     implicitHeight: 38
     implicitWidth: 40
-    name: view.map + " map"
+    name: view.caption
 
     onTapped: view.tapped()
 

@@ -23,6 +23,15 @@ public:
     /// An expander's mark: "plus" or "minus".
     FIELD(QString, plusOrMinus)
 
+    // What it shows, from the above.
+    /// The picture of its mark or of its type.
+    FIELD(QString, icon)
+    /// Its label, or its mark where it has none.
+    FIELD(QString, accessibleName)
+    /// A price in tokens, or else in coins, or else the second label.
+    FIELD(QString, subText)
+    FIELD(QString, subIcon)
+
     Q_INVOKABLE void tap();
     Q_INVOKABLE virtual void setPressed(bool /*pressed*/) {}
 

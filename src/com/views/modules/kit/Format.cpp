@@ -48,4 +48,14 @@ QString Format::rank(double place, const QString &sign)
     return place > 0 ? sign + amount(place) : QString("-");
 }
 
+QString Format::outOf(double part, double whole)
+{
+    return amount(part) + " / " + amount(whole);
+}
+
+QString Format::plain(double number)
+{
+    return QString::number(number, 'g', QLocale::FloatingPointShortest);
+}
+
 #include "moc_Format.cpp"

@@ -6,8 +6,7 @@ DynamicRR {
     id: root
 
     property color fontColor: Theme.deepOrange
-    // The six stats have their own; any other row may name one.
-    property string icon: ["Vigor", "Willpower", "Endurance", "Strength", "Fortitude", "Quickness"].includes(stat) ? "icon_" + stat.toLowerCase() : ""
+    property string icon
     property real size: Theme.body
     property string stat
     property string value

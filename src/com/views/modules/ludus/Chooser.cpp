@@ -12,17 +12,20 @@ QList<Style> withoutDescriptions(const QStringList &titles)
 
 } // namespace
 
-Chooser::Chooser(QObject *parent, const QList<Style> &options)
+Chooser::Chooser(QObject *parent, const QString &name, const QList<Style> &options)
     : Component(parent)
 {
+    caption.setBinding([this, name] { return name + ": " + title; });
+    backName = "Previous " + name;
+    forwardName = "Next " + name;
     title.setBinding([this, options] { return options.value(index).title; });
     description.setBinding([this, options] { return options.value(index).description; });
     hasBack.setBinding([this] { return index > 0; });
     hasForward.setBinding([this, last = options.size() - 1] { return index < last; });
 }
 
-Chooser::Chooser(QObject *parent, const QStringList &titles)
-    : Chooser(parent, withoutDescriptions(titles))
+Chooser::Chooser(QObject *parent, const QString &name, const QStringList &titles)
+    : Chooser(parent, name, withoutDescriptions(titles))
 {
 }
 

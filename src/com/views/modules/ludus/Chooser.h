@@ -8,10 +8,16 @@ class Chooser : public Component
     Q_OBJECT
     QML_VIEW
 public:
-    Chooser(QObject *parent, const QList<Style> &options);
-    Chooser(QObject *parent, const QStringList &titles);
+    /// `name` says what is being chosen: "Recruitment".
+    Chooser(QObject *parent, const QString &name, const QList<Style> &options);
+    Chooser(QObject *parent, const QString &name, const QStringList &titles);
 
     FIELD(int, index)
+    /// "Recruitment: Open", unless its owner shows the title otherwise.
+    FIELD(QString, caption)
+    // The names of the arrows: "Next Recruitment".
+    FIELD(QString, backName)
+    FIELD(QString, forwardName)
 
     // These follow the index.
     FIELD(QString, title)

@@ -5,9 +5,6 @@ import Zeva
 DynamicRR {
     id: root
 
-    // What is being chosen.
-    required property string name
-    property string text: name + ": " + view.title
     required property Chooser view
 
     Layout.fillWidth: true
@@ -16,7 +13,7 @@ DynamicRR {
     IconButton {
         anchors.verticalCenter: parent.verticalCenter
         enabled: root.view.hasBack
-        name: "Previous " + root.name
+        name: root.view.backName
         source: "arrow_left"
         x: 3
 
@@ -30,7 +27,7 @@ DynamicRR {
             align: Qt.AlignHCenter
             bold: true
             color: Theme.gold
-            text: root.text
+            text: root.view.caption
             width: parent.width
         }
         Label {
@@ -46,7 +43,7 @@ DynamicRR {
     IconButton {
         anchors.verticalCenter: parent.verticalCenter
         enabled: root.view.hasForward
-        name: "Next " + root.name
+        name: root.view.forwardName
         source: "arrow_right"
         x: parent.width - width - 3
 

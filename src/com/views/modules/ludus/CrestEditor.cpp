@@ -14,6 +14,8 @@ int placeOf(const QStringList &table, const QString &name)
 CrestEditor::CrestEditor(QObject *parent)
     : Overlay(parent)
 {
+    background.caption.setBinding([this] { return caption(background.title); });
+    emblem.caption.setBinding([this] { return caption(emblem.title); });
     ludusLogoBuild.setBinding([this] { return *background.title + '|' + *emblem.title; });
 }
 

@@ -11,8 +11,8 @@ class CrestEditor : public Overlay
 public:
     explicit CrestEditor(QObject *parent);
 
-    CHILD(Chooser, background, Model::bgLogoArr)
-    CHILD(Chooser, emblem, Model::fgLogoArr)
+    CHILD(Chooser, background, "Background", Model::bgLogoArr)
+    CHILD(Chooser, emblem, "Emblem", Model::fgLogoArr)
     /// The chosen crest.
     FIELD(QString, ludusLogoBuild)
 

@@ -19,13 +19,9 @@ Dialog {
         myData: root.view.ludusLogoBuild
     }
     ChooserForm {
-        name: "Background"
-        text: root.view.caption(view.title)
         view: root.view.background
     }
     ChooserForm {
-        name: "Emblem"
-        text: root.view.caption(view.title)
         view: root.view.emblem
     }
     ButtonRow {

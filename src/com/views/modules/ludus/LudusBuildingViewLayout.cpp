@@ -2,18 +2,22 @@
 
 #include "com/models/Outcome.h"
 #include "com/models/rules/Buildings.h"
+#include "com/views/modules/kit/Format.h"
 
 MaterialNeed::MaterialNeed(QObject *parent, const QString &materialId, double need)
     : MaterialLayout(parent, materialId, need)
 {
     showQty = false;
     stock = *m.ludusStock(materialId);
+    stockTxt.setBinding([this] { return "has " + Format::amount(stock); });
     _fontColor = isCovered() ? Theme::green : Theme::red;
 }
 
 LudusBuildingViewLayout::LudusBuildingViewLayout(QObject *parent)
     : Overlay(parent)
 {
+    levelTxt.setBinding([this] { return "Level " + Format::amount(lvl); });
+    connect(&needs, &RowList::countChanged, this, [this] { hasNeeds = needs.count() > 0; });
     connect(&bttn, &DynamicSQ::tapped, this, &Overlay::close);
     connect(&bttn2, &DynamicSQ::tapped, this, &LudusBuildingViewLayout::build);
 }

@@ -16,6 +16,8 @@ public:
     MaterialNeed(QObject *parent, const QString &materialId, double need);
 
     FIELD(double, stock)
+    /// "has 12".
+    FIELD(QString, stockTxt)
 
     bool isCovered() const { return qty <= stock; }
 };
@@ -32,6 +34,10 @@ public:
     FIELD(QString, picture)
     FIELD(QString, desc)
     FIELD(double, lvl)
+    /// "Level 3".
+    FIELD(QString, levelTxt)
+    /// Something is needed for the next level.
+    FIELD(bool, hasNeeds)
     /// Whether the main hall must be raised first.
     FIELD(bool, waitsForHall)
     CHILD(RowList, needs)

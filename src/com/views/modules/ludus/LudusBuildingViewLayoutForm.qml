@@ -18,7 +18,7 @@ Dialog {
     StrokeText {
         Layout.alignment: Qt.AlignHCenter
         color: Theme.cream
-        text: "Level " + Format.amount(root.view.lvl)
+        text: root.view.levelTxt
     }
     Label {
         Layout.fillWidth: true
@@ -32,13 +32,13 @@ Dialog {
         implicitHeight: 22
         size: 11
         text: "Needed for the next level"
-        visible: root.view.needs.count > 0
+        visible: root.view.hasNeeds
     }
     Grid {
         Layout.alignment: Qt.AlignHCenter
         columns: 6
         spacing: Theme.gap
-        visible: root.view.needs.count > 0
+        visible: root.view.hasNeeds
 
         Rows {
             model: root.view.needs

@@ -14,9 +14,9 @@ public:
 
     CHILD(TextField, ludusName)
     CHILD(TextField, detailsField)
-    CHILD(Chooser, recruitment, Model::recruitMethodArr)
-    CHILD(Chooser, offensivePerk, m.offensiveStyleArr()[0])
-    CHILD(Chooser, defensivePerk, m.defensiveStyleArr()[0])
+    CHILD(Chooser, recruitment, "Recruitment", Model::recruitMethodArr)
+    CHILD(Chooser, offensivePerk, "Offensive Perk", m.offensiveStyleArr()[0])
+    CHILD(Chooser, defensivePerk, "Defensive Perk", m.defensiveStyleArr()[0])
     CHILD(CrestEditor, editIconGroup)
 
     Q_INVOKABLE void editIcon() { editIconGroup.visible = true; }

@@ -35,7 +35,6 @@ Item {
                         view: root.view.ludusName
                     }
                     ChooserForm {
-                        name: "Recruitment"
                         view: root.view.recruitment
                     }
                 }
@@ -49,11 +48,9 @@ Item {
                 wrap: true
             }
             ChooserForm {
-                name: "Offensive Perk"
                 view: root.view.offensivePerk
             }
             ChooserForm {
-                name: "Defensive Perk"
                 view: root.view.defensivePerk
             }
             PushButton {

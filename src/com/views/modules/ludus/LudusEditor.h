@@ -15,7 +15,7 @@ public:
 
     CHILD(TextField, detailsField)
     CHILD(TextField, dailyField)
-    CHILD(Chooser, recruitment, Model::recruitMethodArr)
+    CHILD(Chooser, recruitment, "Recruitment", Model::recruitMethodArr)
     CHILD(CrestEditor, editIconGroup)
 
     void load(const LudusDetailsRecord &ludus);

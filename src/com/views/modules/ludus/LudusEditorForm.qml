@@ -23,7 +23,6 @@ Item {
                 onTapped: root.view.editIcon()
             }
             ChooserForm {
-                name: "Recruitment"
                 view: root.view.recruitment
             }
         }

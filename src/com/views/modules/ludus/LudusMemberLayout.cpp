@@ -1,5 +1,6 @@
 #include "com/views/modules/ludus/LudusMemberLayout.h"
 
+#include "com/views/modules/kit/Format.h"
 #include "com/views/modules/kit/ListParts.h"
 #include "com/views/modules/kit/Theme.h"
 
@@ -32,6 +33,8 @@ LudusMemberLayout::LudusMemberLayout(QObject *parent, const LudusMemberRecord &m
     fameLbl = member.fame;
     donations = member.donations;
     rank = member.rank;
+    rankTxt = "#" + Format::amount(rank);
+    viewName = "View " + gladiatorname;
 
     head.myY = portraitY;
     head.myS = portraitScale;

@@ -18,6 +18,10 @@ public:
     FIELD(QString, fameLbl)
     FIELD(QString, donations)
     FIELD(double, rank)
+    /// "#12".
+    FIELD(QString, rankTxt)
+    /// "View Crixus", the name of the button that shows the gladiator.
+    FIELD(QString, viewName)
     CHILD(DynamicHEAD, head)
 
     Q_INVOKABLE void view();

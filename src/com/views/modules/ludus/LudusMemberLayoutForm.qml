@@ -36,7 +36,7 @@ DynamicBG {
 
         IconValue {
             icon: "icon_rank"
-            text: "#" + Format.amount(root.view.rank)
+            text: root.view.rankTxt
             width: 58
         }
         IconValue {
@@ -55,7 +55,7 @@ DynamicBG {
         anchors.right: parent.right
         anchors.rightMargin: 9
         anchors.verticalCenter: parent.verticalCenter
-        name: "View " + root.view.gladiatorname
+        name: root.view.viewName
 
         onTapped: root.view.view()
     }

@@ -30,6 +30,7 @@ void LudusQuickViewLayout::onReload(const CallResult &myData)
     ludusName = ludus.name;
     ludusLogo = ludus.crest();
     ludusFame = ludus.fame;
+    fameTxt = "Fame: " + ludus.fame;
     ludusMembers = "Members: " + ludus.members;
     ludusDesc = ludus.desc;
     recruitText = recruitSentence(ludus);

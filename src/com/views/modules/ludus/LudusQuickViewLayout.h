@@ -14,6 +14,8 @@ public:
     FIELD(QString, ludusName)
     FIELD(QString, ludusLogo)
     FIELD(QString, ludusFame)
+    /// "Fame: 1200".
+    FIELD(QString, fameTxt)
     FIELD(QString, ludusMembers)
     FIELD(QString, ludusDesc)
     FIELD(QString, recruitText)

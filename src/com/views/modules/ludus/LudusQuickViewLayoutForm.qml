@@ -19,10 +19,22 @@ Dialog {
         Layout.preferredWidth: 80
         myData: root.view.ludusLogo
     }
-    Paragraph {
-        bold: true
-        maxLines: 1
-        text: "Fame: " + root.view.ludusFame + "     " + root.view.ludusMembers
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 13.5
+
+        InkText {
+            bold: true
+            maxLines: 1
+            size: 12.5
+            text: root.view.fameTxt
+        }
+        InkText {
+            bold: true
+            maxLines: 1
+            size: 12.5
+            text: root.view.ludusMembers
+        }
     }
     Paragraph {
         maxLines: 5

@@ -33,7 +33,7 @@ Column {
         align: Qt.AlignHCenter
         color: Theme.muted
         size: Theme.small
-        text: "has " + Format.amount(root.view.stock)
+        text: root.view.stockTxt
         width: 40
     }
 }

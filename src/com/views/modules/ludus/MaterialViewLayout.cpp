@@ -2,11 +2,13 @@
 
 #include "com/models/Outcome.h"
 #include "com/utils/CallNode.h"
+#include "com/views/modules/kit/Format.h"
 
 MaterialViewLayout::MaterialViewLayout(QObject *parent)
     : Overlay(parent)
 {
     chip.showQty = false;
+    holdTxt.setBinding([this] { return "You hold " + Format::amount(qty); });
     minus.enabled.setBinding([this] { return tempPts > 0 && !m.ludus->isEmpty(); });
     plus.enabled.setBinding([this] { return qty > 0 && !m.ludus->isEmpty(); });
     bttn._bttnLabel.setBinding([this] { return QString(tempPts > 0 ? "DONATE" : "CLOSE"); });

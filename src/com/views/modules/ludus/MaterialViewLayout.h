@@ -17,6 +17,8 @@ public:
     FIELD(QString, desc)
     /// How much the player held when the panel opened.
     FIELD(double, qty)
+    /// "You hold 12".
+    FIELD(QString, holdTxt)
     /// The amount to donate.
     FIELD(double, tempPts)
     FIELD(bool, isDonatable)

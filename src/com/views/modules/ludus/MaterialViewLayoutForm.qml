@@ -20,7 +20,7 @@ Dialog {
     Paragraph {
         bold: true
         size: Theme.heading
-        text: "You hold " + Format.amount(root.view.qty)
+        text: root.view.holdTxt
     }
     Paragraph {
         text: root.view.desc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/views/modules/kit/RowList.h"
+#include "com/views/modules/progress/SkillPips.h"
 
 /// A skill's node in the tree.
 class ButtonSkillTreeLayout : public Component
@@ -8,13 +9,20 @@ class ButtonSkillTreeLayout : public Component
     Q_OBJECT
     QML_VIEW
 public:
-    using Component::Component;
+    explicit ButtonSkillTreeLayout(QObject *parent)
+        : Component(parent)
+    {
+        pips.setBinding([this] { return SkillPips::of(posPts, spentPts); });
+        glow.setBinding([this] { return SkillPips::glow(spentPts); });
+    }
 
     FIELD(QString, lbl)
     FIELD(QString, picture)
     FIELD(bool, unlocked)
     FIELD(double, posPts)
     FIELD(double, spentPts)
+    FIELD(QList<bool>, pips)
+    FIELD(QColor, glow)
     CallResult myData;
 
 signals:

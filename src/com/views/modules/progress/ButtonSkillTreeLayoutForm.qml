@@ -14,7 +14,7 @@ Tappable {
 
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        glow: root.view.spentPts > 0 ? Theme.gold : "transparent"
+        glow: root.view.glow
         glowRadius: 3
         height: 50
         source: root.view.picture
@@ -22,8 +22,7 @@ Tappable {
     }
     SkillPips {
         anchors.horizontalCenter: parent.horizontalCenter
-        most: root.view.posPts
-        spent: root.view.spentPts
+        pips: root.view.pips
         y: 52
     }
     Label {

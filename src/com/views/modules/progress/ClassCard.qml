@@ -46,15 +46,15 @@ DynamicBG {
                     }
                     IconValue {
                         icon: "icon_strength"
-                        text: "+" + root.view._str
+                        text: root.view.strGain
                     }
                     IconValue {
                         icon: "icon_quickness"
-                        text: "+" + root.view._qck
+                        text: root.view.qckGain
                     }
                     IconValue {
                         icon: "icon_fortitude"
-                        text: "+" + root.view._fort
+                        text: root.view.fortGain
                     }
                 }
             }

@@ -8,6 +8,8 @@ FollowerActiveLayout::FollowerActiveLayout(QObject *parent, const QString &name,
 {
     followerName = name;
     followerImage = picture;
+    disownName.setBinding([this] { return "Disown " + followerName; });
+    attractName.setBinding([this] { return "Attract " + followerName; });
     visible = false;
     connect(&bttnRecruit, &DynamicSQ::tapped, this, &FollowerActiveLayout::recruit);
     connect(&bttnDisband, &DynamicSQ::tapped, this, &FollowerActiveLayout::disband);

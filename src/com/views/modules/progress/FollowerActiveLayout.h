@@ -13,6 +13,9 @@ public:
 
     FIELD(QString, followerName)
     FIELD(QString, followerImage)
+    // The names of its buttons: "Attract Slaves".
+    FIELD(QString, disownName)
+    FIELD(QString, attractName)
     FIELD(QString, ownedLbl)
     FIELD(QString, costLabel)
     FIELD(QString, bonus1)

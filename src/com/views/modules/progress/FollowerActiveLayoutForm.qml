@@ -59,13 +59,13 @@ DynamicBG {
             DynamicSQForm {
                 implicitHeight: 38
                 implicitWidth: 72
-                name: "Disown " + root.view.followerName
+                name: root.view.disownName
                 view: root.view.bttnDisband
             }
             DynamicSQForm {
                 Layout.fillWidth: true
                 implicitHeight: 38
-                name: "Attract " + root.view.followerName
+                name: root.view.attractName
                 subIcon: root.view.paidInCoin ? "icon_gold" : "icon_token"
                 subText: root.view.costLabel
                 view: root.view.bttnRecruit

@@ -2,6 +2,7 @@
 
 #include "com/models/TrainingRecords.h"
 #include "com/views/modules/kit/Format.h"
+#include "com/views/modules/kit/Theme.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ GladiatorSkillTreeLayout::GladiatorSkillTreeLayout(QObject *parent)
         return Format::amount(m.currentSkillPoints)
                + (m.currentSkillPoints == 1 ? " skill point to spend" : " skill points to spend");
     });
+    statPtsColor.setBinding(
+        [this] { return m.currentSkillPoints > 0 ? Theme::green : Theme::white; });
+    spentTxt.setBinding([this] { return Format::amount(ptsSpent) + " in the tree"; });
+    connect(&tiers, &RowList::countChanged, this, [this] { nothingToTeach = tiers.count() == 0; });
     shell().listen(CustomEvent::INCREASE_SKILL, this, &GladiatorSkillTreeLayout::onLoad);
 }
 

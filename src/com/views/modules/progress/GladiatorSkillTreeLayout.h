@@ -13,6 +13,12 @@ public:
 
     FIELD(double, ptsSpent)
     FIELD(QString, statPtsTxt)
+    /// Green while there are points to spend.
+    FIELD(QColor, statPtsColor)
+    /// "4 in the tree".
+    FIELD(QString, spentTxt)
+    /// There are no skills to show.
+    FIELD(bool, nothingToTeach, true)
     CHILD(RowList, tiers)
 
     /// Asks for the skills, and fills the tree with the reply.

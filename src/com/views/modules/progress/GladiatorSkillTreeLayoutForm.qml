@@ -21,11 +21,11 @@ Item {
 
             StrokeText {
                 Layout.fillWidth: true
-                color: Model.currentSkillPoints > 0 ? Theme.green : Theme.white
+                color: root.view.statPtsColor
                 text: root.view.statPtsTxt
             }
             Label {
-                text: Format.amount(root.view.ptsSpent) + " in the tree"
+                text: root.view.spentTxt
             }
         }
     }
@@ -37,6 +37,6 @@ Item {
     }
     EmptyNote {
         text: "The trainers have nothing to teach you just now."
-        visible: root.view.tiers.count === 0
+        visible: root.view.nothingToTeach
     }
 }

@@ -1,6 +1,7 @@
 #include "com/views/modules/progress/GladiatorSkillsLayout.h"
 
 #include "com/models/rules/Training.h"
+#include "com/views/modules/kit/Format.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ GladiatorSkillsLayout::GladiatorSkillsLayout(QObject *parent)
         connect(&row->increase, &DynamicSQ::tapped, this, [this, row] { increaseSkill(*row); });
         connect(&row->decrease, &DynamicSQ::tapped, this, [this, row] { decreaseSkill(*row); });
     }
+    pointsHeading.setBinding([this] { return Format::amount(trainingPoints) + " " + pointsTxt; });
+    pointsLeftTxt.setBinding(
+        [this] { return "Points left: " + Format::amount(tempTrainingPoints); });
     bttnConfirm.enabled.setBinding([this] { return tempTrainingPoints < trainingPoints; });
     connect(&bttnConfirm, &DynamicSQ::tapped, this, &GladiatorSkillsLayout::updateSkills);
 }

@@ -23,6 +23,10 @@ public:
     /// The points that the pending steps leave.
     FIELD(double, tempTrainingPoints)
     FIELD(QString, pointsTxt)
+    /// "12 points to spend", as the points and their note.
+    FIELD(QString, pointsHeading)
+    /// "Points left: 3".
+    FIELD(QString, pointsLeftTxt)
     FIELD(QColor, pointsColor)
 
     /// Shows the Model's values, with nothing pending.

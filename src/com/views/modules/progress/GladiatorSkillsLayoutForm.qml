@@ -22,7 +22,7 @@ Item {
                 align: Qt.AlignHCenter
                 color: root.view.pointsColor
                 size: 16
-                text: Format.amount(root.view.trainingPoints) + " " + root.view.pointsTxt
+                text: root.view.pointsHeading
             }
             Repeater {
                 model: [root.view.vigor, root.view.willpower, root.view.endurance, root.view.strength, root.view.fortitude, root.view.quickness]
@@ -39,7 +39,7 @@ Item {
                     Layout.leftMargin: Theme.gap
                     bold: true
                     size: 13
-                    text: "Points left: " + Format.amount(root.view.tempTrainingPoints)
+                    text: root.view.pointsLeftTxt
                 }
                 DynamicSQForm {
                     implicitHeight: 34

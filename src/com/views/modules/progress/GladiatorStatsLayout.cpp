@@ -5,6 +5,18 @@
 #include "com/views/modules/kit/Format.h"
 #include "com/views/modules/kit/MaterialLayout.h"
 
+GladiatorStatsLayout::GladiatorStatsLayout(QObject *parent)
+    : Component(parent)
+{
+    strGain.setBinding([this] { return "+" + _str; });
+    qckGain.setBinding([this] { return "+" + _qck; });
+    fortGain.setBinding([this] { return "+" + _fort; });
+    critTxt.setBinding([this] { return m.currCrit + "%"; });
+    parryTxt.setBinding([this] { return m.currParry + "%"; });
+    critBonusTxt.setBinding([this] { return m.currCritBonus + "%"; });
+    dodgeTxt.setBinding([this] { return m.currDodge + "%"; });
+}
+
 void GladiatorStatsLayout::onLoad()
 {
     const GladiatorClass own = GladiatorClass::named(m.gladiatorClass);

@@ -9,7 +9,7 @@ class GladiatorStatsLayout : public Component
     Q_OBJECT
     QML_VIEW
 public:
-    using Component::Component;
+    explicit GladiatorStatsLayout(QObject *parent);
 
     FIELD(QString, classTitle)
     FIELD(QString, classBonus)
@@ -18,6 +18,15 @@ public:
     FIELD(QString, _str)
     FIELD(QString, _qck)
     FIELD(QString, _fort)
+    // The same as shown: "+2".
+    FIELD(QString, strGain)
+    FIELD(QString, qckGain)
+    FIELD(QString, fortGain)
+    // The chances as shown: "12.5%".
+    FIELD(QString, critTxt)
+    FIELD(QString, parryTxt)
+    FIELD(QString, critBonusTxt)
+    FIELD(QString, dodgeTxt)
     /// How much of the current level is earned, from 0 to 1.
     FIELD(double, xpBar)
     FIELD(QString, xpTxt)

@@ -15,26 +15,32 @@ ScrollColumn {
         title: "Stats"
 
         StatLayout {
+            icon: "icon_vigor"
             stat: "Vigor"
             value: Format.amount(Model.currentMaxVigor)
         }
         StatLayout {
+            icon: "icon_strength"
             stat: "Strength"
             value: Format.amount(Model.currentStrength)
         }
         StatLayout {
+            icon: "icon_willpower"
             stat: "Willpower"
             value: Format.amount(Model.currentMaxWillpower)
         }
         StatLayout {
+            icon: "icon_fortitude"
             stat: "Fortitude"
             value: Format.amount(Model.currentFortitude)
         }
         StatLayout {
+            icon: "icon_endurance"
             stat: "Endurance"
             value: Format.amount(Model.currentMaxEndurance)
         }
         StatLayout {
+            icon: "icon_quickness"
             stat: "Quickness"
             value: Format.amount(Model.currentQuickness)
         }
@@ -55,22 +61,22 @@ ScrollColumn {
         StatLayout {
             icon: "icon_critical"
             stat: "Critical"
-            value: Model.currCrit + "%"
+            value: root.view.critTxt
         }
         StatLayout {
             icon: "icon_parry"
             stat: "Parry"
-            value: Model.currParry + "%"
+            value: root.view.parryTxt
         }
         StatLayout {
             icon: "icon_critbonus"
             stat: "Crit Bonus"
-            value: Model.currCritBonus + "%"
+            value: root.view.critBonusTxt
         }
         StatLayout {
             icon: "icon_dodge"
             stat: "Dodge"
-            value: Model.currDodge + "%"
+            value: root.view.dodgeTxt
         }
     }
     FigureGroup {

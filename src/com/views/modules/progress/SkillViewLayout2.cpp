@@ -2,10 +2,15 @@
 
 #include "com/models/TrainingRecords.h"
 #include "com/views/modules/kit/Format.h"
+#include "com/views/modules/kit/Theme.h"
 
 SkillViewLayout2::SkillViewLayout2(QObject *parent)
     : Overlay(parent)
 {
+    pips.setBinding([this] { return SkillPips::of(posPts, spentPts); });
+    glow.setBinding([this] { return SkillPips::glow(spentPts); });
+    pointsColor.setBinding([this] { return tempPts > 0 ? Theme::green : Theme::white; });
+    pointsTxt.setBinding([this] { return Format::outOf(spentPts, posPts); });
     inc.enabled.setBinding([this] { return spentPts < posPts && tempPts < totalPts; });
     dec.enabled.setBinding([this] { return tempPts > 0; });
     bttn._bttnLabel.setBinding([this] { return QString(tempPts > 0 ? "CONFIRM" : "CLOSE"); });

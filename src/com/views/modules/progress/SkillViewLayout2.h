@@ -3,6 +3,7 @@
 #include "com/utils/CallNode.h"
 #include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Overlay.h"
+#include "com/views/modules/progress/SkillPips.h"
 
 /// The popup in which points are put into one skill.
 class SkillViewLayout2 : public Overlay
@@ -24,6 +25,12 @@ public:
     FIELD(double, tempPts)
     /// The free points at the opening; none for a locked skill.
     FIELD(double, totalPts)
+    FIELD(QList<bool>, pips)
+    FIELD(QColor, glow)
+    /// Green while points are being added.
+    FIELD(QColor, pointsColor)
+    /// "2 / 5".
+    FIELD(QString, pointsTxt)
     CHILD(StepButton, dec, "minus")
     CHILD(StepButton, inc, "plus")
     CHILD(DynamicSQ, bttn)

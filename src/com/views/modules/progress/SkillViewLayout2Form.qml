@@ -13,7 +13,7 @@ Dialog {
 
     Picture {
         Layout.alignment: Qt.AlignHCenter
-        glow: root.view.spentPts > 0 ? Theme.gold : "transparent"
+        glow: root.view.glow
         implicitHeight: 96
         implicitWidth: 96
         source: "assets/images/qd/icons/icon_templatebase.png"
@@ -46,16 +46,15 @@ Dialog {
 
             StrokeText {
                 align: Qt.AlignHCenter
-                color: root.view.tempPts > 0 ? Theme.green : Theme.white
-                text: Format.amount(root.view.spentPts) + " / " + Format.amount(root.view.posPts)
+                color: root.view.pointsColor
+                text: root.view.pointsTxt
                 width: parent.width
                 y: 4
             }
             SkillPips {
                 anchors.horizontalCenter: parent.horizontalCenter
-                most: root.view.posPts
+                pips: root.view.pips
                 size: 13
-                spent: root.view.spentPts
                 y: 25
             }
         }

@@ -5,6 +5,9 @@ StatStepper::StatStepper(QObject *parent, const Rule &rule)
     , pointsPerStep(rule.points)
 {
     stat = rule.name;
+    icon = "icon_" + stat->toLower();
+    increaseName = "Increase " + stat;
+    decreaseName = "Decrease " + stat;
     priceTxt = QString("+%1 for %2 %3")
                    .arg(rule.gain)
                    .arg(rule.points)

@@ -21,6 +21,10 @@ public:
     StatStepper(QObject *parent, const Rule &rule);
 
     FIELD(QString, stat)
+    FIELD(QString, icon)
+    // The names of its buttons: "Increase Vigor".
+    FIELD(QString, increaseName)
+    FIELD(QString, decreaseName)
     FIELD(double, total)
     FIELD(QColor, fontColor)
     FIELD(QString, changeNote)

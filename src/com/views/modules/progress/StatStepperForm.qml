@@ -11,6 +11,7 @@ RowLayout {
 
     StatLayout {
         fontColor: root.view.fontColor
+        icon: root.view.icon
         implicitHeight: 36
         implicitWidth: 128
         size: 13
@@ -20,13 +21,13 @@ RowLayout {
     DynamicSQForm {
         implicitHeight: 34
         implicitWidth: 32
-        name: "Decrease " + root.view.stat
+        name: root.view.decreaseName
         view: root.view.decrease
     }
     DynamicSQForm {
         implicitHeight: 34
         implicitWidth: 32
-        name: "Increase " + root.view.stat
+        name: root.view.increaseName
         view: root.view.increase
     }
     Label {

@@ -15,16 +15,19 @@ Item {
         Need {
             amount: root.view.reqStr
             color: root.view.strColor
+            shown: root.view.needsStr
             icon: "icon_strength"
         }
         Need {
             amount: root.view.reqQck
             color: root.view.qckColor
+            shown: root.view.needsQck
             icon: "icon_quickness"
         }
         Need {
             amount: root.view.reqFort
             color: root.view.fortColor
+            shown: root.view.needsFort
             icon: "icon_fortitude"
         }
     }
@@ -55,8 +58,9 @@ Item {
 
     component Need: IconValue {
         required property real amount
+        required property bool shown
 
         text: Format.amount(amount)
-        visible: amount > 0
+        visible: shown
     }
 }

@@ -13,6 +13,9 @@ TaskPanel::TaskPanel(QObject *parent, EventKind<TaskChoice> event, const QString
                      double myCost)
     : Component(parent)
 {
+    needsStr.setBinding([this] { return reqStr > 0; });
+    needsQck.setBinding([this] { return reqQck > 0; });
+    needsFort.setBinding([this] { return reqFort > 0; });
     connect(&taskButton, &DynamicSQ::tapped, this, [this, event, myID, myCost] {
         dispatchEvent(event, {myID, myCost});
     });
@@ -58,6 +61,7 @@ TaskResultsLayout::TaskResultsLayout(QObject *parent, const TaskOutcomeRecord &o
     coinsTxt = outcome.coins + " coins";
     expTxt = '+' + outcome.exp + " experience";
     wpTxt = toText(outcome.cost);
+    wpSpentTxt = "-" + wpTxt + " willpower";
     taskButton._bttnLabel = "DO AGAIN";
     showProgress(outcome.progress, outcome.reqs);
 }

@@ -26,6 +26,9 @@ public:
     FIELD(QColor, strColor, Theme::white)
     FIELD(QColor, qckColor, Theme::white)
     FIELD(QColor, fortColor, Theme::white)
+    FIELD(bool, needsStr)
+    FIELD(bool, needsQck)
+    FIELD(bool, needsFort)
 
     CHILD(DynamicSQ, taskButton)
 
@@ -52,4 +55,7 @@ class TaskResultsLayout : public TaskPanel
     QML_VIEW
 public:
     TaskResultsLayout(QObject *parent, const TaskOutcomeRecord &outcome);
+
+    /// "-5 willpower".
+    FIELD(QString, wpSpentTxt)
 };

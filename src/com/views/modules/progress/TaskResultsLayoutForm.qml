@@ -40,7 +40,7 @@ DynamicBG {
             }
             Gain {
                 icon: "icon_willpower"
-                text: "-" + root.view.wpTxt + " willpower"
+                text: root.view.wpSpentTxt
             }
         }
         TaskFooter {

@@ -14,7 +14,10 @@ constexpr QRgb otherName = 0x5EBDE3;
 ChatLayout::ChatLayout(QObject *parent, const ChatMessageRecord &line)
     : Component(parent)
 {
+    wide.setBinding([this] { return side == Qt::AlignHCenter; });
+    onRight.setBinding([this] { return side == Qt::AlignRight; });
     attackerID = line.character_id;
+    lineName = "Line from " + attackerID;
     desc = line.desc;
     if (line.character_id == u"Admin") {
         clr = QColor(adminBubble);

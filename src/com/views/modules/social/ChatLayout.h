@@ -21,6 +21,12 @@ public:
     FIELD(QColor, titleColor, Theme::gold)
     /// The side that the bubble keeps to. The game's own lines are centred, and fill the row.
     FIELD(int, side, Qt::AlignHCenter)
+    /// The bubble fills the row.
+    FIELD(bool, wide)
+    /// The bubble keeps to the right.
+    FIELD(bool, onRight)
+    /// "Line from Crixus".
+    FIELD(QString, lineName)
     FIELD(bool, viewable)
 
     Q_INVOKABLE void view();

@@ -31,8 +31,8 @@ Item {
         color: root.view.clr
         height: desc.height + 2 * desc.y
         radius: 7
-        width: root.view.side === Qt.AlignHCenter ? root.width : 220
-        x: root.view.side === Qt.AlignRight ? root.width - width : 0
+        width: root.view.wide ? root.width : 220
+        x: root.view.onRight ? root.width - width : 0
         y: 17
 
         HtmlText {
@@ -48,7 +48,7 @@ Item {
         }
     }
     TapArea {
-        name: "Line from " + root.view.attackerID
+        name: root.view.lineName
         visible: root.view.viewable
 
         onTapped: root.view.view()

@@ -42,6 +42,7 @@ TribuneLayout::TribuneLayout(QObject *parent, const NewsPostRecord &post)
     , newsID(post.id)
 {
     attackerID = post.attacker_id;
+    postName = "Post from " + attackerID;
     if (post.category == u"chat")
         title = post.attacker_id;
     desc = post.desc;

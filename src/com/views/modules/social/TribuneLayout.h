@@ -17,6 +17,8 @@ public:
 
     /// The sender.
     FIELD(QString, attackerID)
+    /// "Post from Crixus".
+    FIELD(QString, postName)
     /// The sender's name, on a line that a player wrote.
     FIELD(QString, title)
     FIELD(QString, desc)

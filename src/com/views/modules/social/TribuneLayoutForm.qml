@@ -18,7 +18,7 @@ Picture {
         opacity: root.view.outlined ? 0.95 : 0.12
     }
     TapArea {
-        name: "Post from " + root.view.attackerID
+        name: root.view.postName
         visible: root.view.viewable
 
         onTapped: root.view.view()

@@ -1,7 +1,9 @@
 #include "com/views/modules/hud/StatusBar.h"
 
 #include "com/views/modules/hud/AlertCustomLayout.h"
+#include "com/views/modules/hud/AlertLayout.h"
 #include "com/views/modules/hud/BugLayout.h"
+#include "com/views/modules/kit/Theme.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
 
@@ -99,6 +101,62 @@ TEST_F(GameClock, TheEnduranceOfferOpensBelowThreeWhateverTheMaximum)
     ModelStage::set(&Model::currentEndurance, 2);
     tap("Endurance");
     EXPECT_TRUE(overlay<AlertCustomLayout>().visible);
+}
+
+using Hud = GameTest;
+
+TEST_F(Hud, TheStatusBarWritesTheStateAsItChanges)
+{
+    startAs(3);
+    const StatusBar &bar = app().statusbar;
+    model().currentLevel = 12;
+    model().currentVigor = 1234;
+    model().currentMaxVigor = 20000;
+    EXPECT_EQ(bar.levelText, "Level 12");
+    EXPECT_EQ(bar.vigorAmount, "1,234 / 20,000");
+
+    app().statusbar.chatPlayer = "";
+    app().statusbar.chatDesc = "";
+    EXPECT_EQ(bar.chatSpeaker, "");
+    EXPECT_EQ(bar.chatLine, "The crowd is quiet...");
+    EXPECT_EQ(bar.chatColor, Theme::muted);
+    app().statusbar.chatPlayer = "Crixus";
+    app().statusbar.chatDesc = "Hail";
+    EXPECT_EQ(bar.chatSpeaker, "Crixus:");
+    EXPECT_EQ(bar.chatLine, "Hail");
+    EXPECT_EQ(bar.chatColor, Theme::cream);
+}
+
+TEST_F(Hud, OnlyTheTabOfTheScreenOnShowIsLit)
+{
+    startAs(3);
+    const tabNavigationBar &bar = app().navbar;
+    const auto lit = [&bar] {
+        QStringList names;
+        for (const NavTab *tab : bar.tabs.rowsOf<NavTab>()) {
+            EXPECT_EQ(tab->captionColor, tab->selected ? Theme::brightGold : Theme::muted);
+            if (tab->selected)
+                names.append(tab->caption);
+        }
+        return names;
+    };
+    EXPECT_THAT(lit(), testing::ElementsAre("CAPITAL"));
+    EXPECT_TRUE(bar.onCapital);
+    tap("TASKS");
+    EXPECT_THAT(lit(), testing::ElementsAre("TASKS"));
+    EXPECT_FALSE(bar.onCapital);
+    tap("Help and settings");
+    EXPECT_THAT(lit(), testing::IsEmpty());
+}
+
+TEST_F(Hud, AnAlertWithALinkOffersAnUpdate)
+{
+    startAs(3);
+    shell().showAlert("New version", "Get it", "https://example.com/update");
+    EXPECT_EQ(overlay<AlertLayout>().buttonText, "UPDATE");
+    shell().showAlert("Hail", "Welcome");
+    EXPECT_EQ(overlay<AlertLayout>().buttonText, "OK");
+    EXPECT_TRUE(shows("OK"));
 }
 
 using DebugLog = GameTest;

@@ -63,6 +63,35 @@ TEST_F(Kit, AHeldStepButtonRepeatsAfterTenFrames)
     EXPECT_EQ(steps, 20);
 }
 
+TEST_F(Kit, AButtonShowsItsPriceInTokensBeforeCoinsAndItsMarkBeforeItsType)
+{
+    const struct
+    {
+        const char *mark, *type, *label, *tokens, *coins, *label2;
+        const char *icon, *name, *subText, *subIcon;
+    } cases[] = {
+        {"", "", "GO", "", "", "", "", "GO", "", ""},
+        {"plus", "video", "", "", "", "", "assets/images/plusIconB.png", "plus", "", ""},
+        {"", "video", "WATCH", "", "", "free", "assets/images/video_arrow2.png", "WATCH", "free",
+         ""},
+        {"", "unknown", "BUY", "5", "300", "x", "", "BUY", "5", "icon_token"},
+        {"", "", "BUY", "", "300", "x", "", "BUY", "300", "icon_gold"},
+    };
+    for (const auto &step : cases) {
+        SCOPED_TRACE(step.name);
+        DynamicSQ button(nullptr, step.label);
+        button.plusOrMinus = step.mark;
+        button._bttnType = step.type;
+        button._tkns = step.tokens;
+        button._coins = step.coins;
+        button._bttnLabel2 = step.label2;
+        EXPECT_EQ(button.icon, step.icon);
+        EXPECT_EQ(button.accessibleName, step.name);
+        EXPECT_EQ(button.subText, step.subText);
+        EXPECT_EQ(button.subIcon, step.subIcon);
+    }
+}
+
 TEST_F(Kit, AMapShowsItsOwnPiecesAsTheyWereWhenItsColourWasSet)
 {
     ModelStage::set(&Model::map_green, QStringList{"green", "0", "1", "0", "3"});

@@ -41,6 +41,7 @@ TEST_F(Building, SetsTheNextLevelsNeedsAgainstTheStock)
         EXPECT_EQ(needs[0]->qty, step.need);
         EXPECT_EQ(needs[0]->_fontColor, step.need > step.stock ? Theme::red : Theme::green);
         EXPECT_EQ(building().bttn2.enabled, step.canBuild);
+        EXPECT_TRUE(building().hasNeeds);
     }
 }
 
@@ -51,6 +52,7 @@ TEST_F(Building, NothingIsBuiltWithoutACostOrAboveTheHighestHall)
     showBuilding("gym", 1);
     shell().showBuilding("track", {}, false, 1);
     EXPECT_EQ(building().needs.count(), 0);
+    EXPECT_FALSE(building().hasNeeds);
     EXPECT_FALSE(building().bttn2.enabled);
 
     showBuilding("ludus", 10);

@@ -114,14 +114,24 @@ TEST_F(Chat, ARefusedLineIsKeptAndThePollGoesOn)
 TEST_F(Chat, OnlyAnotherPlayersLineHasAnAgeAndOpensAProfile)
 {
     startAs(3);
-    for (const auto &[sender, isOther] :
-         {std::pair{"Admin", false}, {"Maximus", false}, {"Crixus", true}}) {
+    const struct
+    {
+        const char *sender;
+        bool isOther, wide, onRight;
+    } cases[] = {
+        {"Admin", false, true, false},
+        {"Maximus", false, false, true},
+        {"Crixus", true, false, false},
+    };
+    for (const auto &[sender, isOther, wide, onRight] : cases) {
         ChatLayout line(nullptr,
                         ChatMessageRecord({{"character_id", sender}, {"timestamp_post", "1"}}));
         line.view();
         settle();
         EXPECT_EQ(!line.time->isEmpty(), isOther) << sender;
         EXPECT_EQ(overlay<ViewEnemyLayout>().visible, isOther) << sender;
+        EXPECT_EQ(line.wide, wide) << sender;
+        EXPECT_EQ(line.onRight, onRight) << sender;
     }
 }
 
