@@ -1,9 +1,9 @@
 """Fails when a file includes what its place in the tree forbids, or a layout holds a rule.
 
-check_layers.py [--self-test | --rules]: checks the tree it is run in, or first tries itself on
-small trees, or lists only the rules found in layouts. An include counts by the file that the
-compiler finds for it, whatever its spelling. A layout holds a rule where a binding compares the
-data that it shows, or builds a text to show from it: the class behind the layout decides those.
+check_layers.py [--self-test]: checks the tree it is run in, or first tries itself on small
+trees. An include counts by the file that the compiler finds for it, whatever its spelling. A
+layout holds a rule where a binding compares the data that it shows, or builds, chooses or lists a
+text to show: the class behind the layout decides those.
 """
 
 import posixpath
@@ -141,9 +141,8 @@ def rules(root):
                 yield f"{own}:{line}: {name} lists texts: keep the list in the class"
 
 
-def breaches(root, with_rules=True):
-    if with_rules:
-        yield from rules(root)
+def breaches(root):
+    yield from rules(root)
     for own, target in includes(root):
         if why := forbidden(own, target):
             yield f"{own} must not include {target}: {why}"
@@ -215,8 +214,6 @@ SAMPLES = [
         "src/com/views/TaskViewForm.qml": "Item {\n    PlainText {\n    }\n}\n",
     }, [f"{name} uses Text, which can fetch addresses: use PlainText or HtmlText"
         for name in ("src/com/views/ArenaViewForm.qml", "tests/shots/Sheet.qml")]),
-
-
     ("a layout places and binds, and its class decides", {
         "src/com/views/ShopRowForm.qml": """Item {
     required property ShopRow view
@@ -237,10 +234,6 @@ SAMPLES = [
         "src/com/views/ShopRowForm.qml:10: icon lists texts: keep the list in the class"]),
 ]
 
-# The rules still found in layouts while they move into their classes.
-RULES_KEPT_OUT = False
-
-
 def self_test():
     failures = []
     for title, files, expected in SAMPLES:
@@ -257,8 +250,5 @@ def self_test():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--rules"]:
-        print("\n".join(rules(Path())))
-    else:
-        found = self_test() if sys.argv[1:] == ["--self-test"] else breaches(Path(), RULES_KEPT_OUT)
-        sys.exit("\n".join(found) or None)
+    found = self_test() if sys.argv[1:] == ["--self-test"] else breaches(Path())
+    sys.exit("\n".join(found) or None)

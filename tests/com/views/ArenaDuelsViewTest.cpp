@@ -203,9 +203,9 @@ TEST_F(Arena, TheSeasonBarCountsDownToLocalMidnight)
 TEST_F(Arena, TheSeasonBarShowsThePlayersRankAndThePrizes)
 {
     RewardsBarLayout bar(nullptr);
-    model().currentRank = 0;
+    ModelStage::set(&Model::currentRank, 0);
     EXPECT_EQ(bar.rankText, "Your rank: -");
-    model().currentRank = 1200;
+    ModelStage::set(&Model::currentRank, 1200);
     EXPECT_EQ(bar.rankText, "Your rank: 1,200");
     const QVariantMap last = bar.prizes->last().toMap();
     EXPECT_EQ(last["places"], "Ranks 4-10");

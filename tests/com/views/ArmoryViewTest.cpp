@@ -105,7 +105,7 @@ TEST_F(Shop, ARowShowsItsTraitAndSellsOnlyToWhoMeetsItsTerms)
         EXPECT_EQ(rows()[i]->strColor, colour(cases[i].strRed)) << cases[i].type;
         EXPECT_EQ(rows()[i]->qckColor, colour(cases[i].qckRed)) << cases[i].type;
     }
-    model().currentCoin = 101;
+    ModelStage::set(&Model::currentCoin, 101);
     EXPECT_EQ(rows()[1]->costColor, Theme::cream) << "the price follows the purse";
 }
 

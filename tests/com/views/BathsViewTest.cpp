@@ -17,8 +17,8 @@ TEST_F(Baths, ACleanseRestoresTheVigorAndReopensTheScreen)
     EXPECT_EQ(model().currentVigor, *model().currentMaxVigor);
     EXPECT_EQ(model().currentCoin, 40);
     EXPECT_EQ(screen<BathsView>().cost, 0);
-    model().currentMaxVigor = 20000;
-    model().currentVigor = 1234;
+    ModelStage::set(&Model::currentMaxVigor, 20000);
+    ModelStage::set(&Model::currentVigor, 1234);
     EXPECT_EQ(screen<BathsView>().vigorText, "1,234 / 20,000");
 }
 

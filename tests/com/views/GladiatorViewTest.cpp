@@ -230,9 +230,9 @@ TEST_F(SkillTree, ASkillWithPointsGlowsAndPointsToSpendAreGreen)
     EXPECT_FALSE(tree.nothingToTeach);
     EXPECT_EQ(tree.node("sk_dmg")->glow, Theme::gold);
     EXPECT_EQ(tree.node("sk_crit")->glow, QColor(Qt::transparent));
-    model().currentSkillPoints = 0;
+    ModelStage::set(&Model::currentSkillPoints, 0);
     EXPECT_EQ(tree.statPtsColor, Theme::white);
-    model().currentSkillPoints = 2;
+    ModelStage::set(&Model::currentSkillPoints, 2);
     EXPECT_EQ(tree.statPtsColor, Theme::green);
 
     emit tree.node("sk_dmg")->tapped();

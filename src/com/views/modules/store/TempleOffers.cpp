@@ -4,7 +4,7 @@
 #include "com/views/modules/kit/Format.h"
 
 ChestPile::ChestPile(QObject *parent, const QString &name, const QString &image,
-                     Field<double> Model::*held)
+                     const ModelField<double> Model::*held)
     : Component(parent)
 {
     rarity = name;

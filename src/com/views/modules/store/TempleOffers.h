@@ -12,7 +12,7 @@ class ChestPile : public Component
     QML_VIEW
 public:
     ChestPile(QObject *parent, const QString &name, const QString &image,
-              Field<double> Model::*held);
+              const ModelField<double> Model::*held);
 
     FIELD(QString, rarity)
     FIELD(QString, picture)

@@ -109,9 +109,9 @@ TEST_F(Hud, TheStatusBarWritesTheStateAsItChanges)
 {
     startAs(3);
     const StatusBar &bar = app().statusbar;
-    model().currentLevel = 12;
-    model().currentVigor = 1234;
-    model().currentMaxVigor = 20000;
+    ModelStage::set(&Model::currentLevel, 12);
+    ModelStage::set(&Model::currentVigor, 1234);
+    ModelStage::set(&Model::currentMaxVigor, 20000);
     EXPECT_EQ(bar.levelText, "Level 12");
     EXPECT_EQ(bar.vigorAmount, "1,234 / 20,000");
 
