@@ -14,7 +14,8 @@ from pathlib import Path
 
 # From the top down: a folder of src/ may include itself and those after it.
 LAYERS = ["shell/", "com/views/", "com/views/modules/", "com/views/modules/kit/", "com/models/",
-          "figure/", "com/utils/", "com/service/", "com/models/rules/", "platform/"]
+          "figure/", "com/utils/", "com/service/", "com/models/rules/", "ui/clip/", "ui/",
+          "platform/"]
 SCREENS = LAYERS.index("com/views/")
 SERVER_MAY_USE = ("platform/amf/", "com/models/rules/")
 # The one file of the game that may reach the practice server: it starts the one built in.

@@ -4,9 +4,9 @@
 #include "figure/CharBase.h"
 #include "figure/CharData.h"
 #include "figure/SwordFight.h"
-#include "platform/clip/ClipPainter.h"
-#include "platform/ui/Art.h"
 #include "support/GameTest.h"
+#include "ui/Art.h"
+#include "ui/clip/ClipPainter.h"
 
 namespace {
 

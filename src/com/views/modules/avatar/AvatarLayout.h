@@ -4,7 +4,7 @@
 #include "com/views/modules/avatar/ColorPicker.h"
 #include "com/views/modules/kit/DynamicSQ.h"
 #include "com/views/modules/kit/Overlay.h"
-#include "platform/clip/ClipHost.h"
+#include "ui/clip/ClipHost.h"
 
 /// The avatar editor. It changes CharData as the player goes, so that every live face follows;
 /// closing it brings back the stored look.

@@ -4,7 +4,7 @@
 #include "com/utils/CallNode.h"
 #include "com/views/modules/kit/RowList.h"
 #include "com/views/modules/kit/Screen.h"
-#include "platform/clip/ClipHost.h"
+#include "ui/clip/ClipHost.h"
 
 /// One of the eight buttons around the figure.
 class AreaControl : public Component

@@ -2,7 +2,7 @@
 
 #include "com/views/modules/kit/Overlay.h"
 #include "platform/Timer.h"
-#include "platform/clip/ClipHost.h"
+#include "ui/clip/ClipHost.h"
 
 /// A line of text, picked at random, that changes while its timer runs.
 class TipLine : public Overlay

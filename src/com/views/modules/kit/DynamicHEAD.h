@@ -1,7 +1,7 @@
 #pragma once
 
 #include "figure/AvatarHead.h"
-#include "platform/clip/ClipHost.h"
+#include "ui/clip/ClipHost.h"
 
 /// A gladiator's portrait: their own face or else that of their class, crowned for the champion.
 ///

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/RasterItem.h"
+#include "ui/RasterItem.h"
 
 /// A ludus's crest, such as "woodpanel|sack-o-gold". It shows nothing until it is given one.
 class DynamicLOGO : public RasterItem

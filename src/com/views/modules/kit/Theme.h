@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QColor>
 #include <QObject>

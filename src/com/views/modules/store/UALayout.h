@@ -3,7 +3,7 @@
 #include "com/utils/CallNode.h"
 #include "com/views/modules/kit/Overlay.h"
 #include "com/views/modules/kit/RowList.h"
-#include "platform/clip/ClipHost.h"
+#include "ui/clip/ClipHost.h"
 
 #include <QColor>
 

@@ -4,10 +4,10 @@
 #include "com/views/modules/kit/Format.h"
 #include "com/views/modules/kit/MaterialLayout.h"
 #include "com/views/modules/kit/TextField.h"
-#include "platform/ui/TextItem.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
+#include "ui/TextItem.h"
 
 #include <QQmlComponent>
 #include <QQmlIncubationController>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/Fonts.h"
-#include "platform/ui/HtmlFilter.h"
-#include "platform/ui/RasterItem.h"
+#include "ui/Fonts.h"
+#include "ui/HtmlFilter.h"
+#include "ui/RasterItem.h"
 
 /// What the two text items share. A single line that is wider than its item shrinks a little and
 /// is then cut with an ellipsis. With `wrap` the text fills the item's width, which must be given,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/clip/ClipHost.h"
-#include "platform/ui/RasterItem.h"
+#include "ui/RasterItem.h"
+#include "ui/clip/ClipHost.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Art.h"
+#include "ui/Art.h"
 
 #include "platform/Trace.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Attention.h"
+#include "ui/Attention.h"
 
 #include "platform/Platform.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Timer.h"
-#include "platform/clip/ColorTransform.h"
-#include "platform/clip/Frames.h"
+#include "ui/clip/ColorTransform.h"
+#include "ui/clip/Frames.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,6 +1,6 @@
-#include "platform/ui/Stage.h"
+#include "ui/Stage.h"
 
-#include "platform/ui/RasterItem.h"
+#include "ui/RasterItem.h"
 
 #include <QQuickWindow>
 

@@ -1,7 +1,7 @@
-#include "platform/ui/RasterItem.h"
+#include "ui/RasterItem.h"
 
-#include "platform/ui/Art.h"
-#include "platform/ui/Stage.h"
+#include "ui/Art.h"
+#include "ui/Stage.h"
 
 #include <QPointer>
 #include <QQuickWindow>

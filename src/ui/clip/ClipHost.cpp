@@ -1,4 +1,4 @@
-#include "platform/clip/ClipHost.h"
+#include "ui/clip/ClipHost.h"
 
 void ClipHost::replace(std::unique_ptr<Clip> clip)
 {

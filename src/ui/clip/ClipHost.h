@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Field.h"
-#include "platform/clip/Clip.h"
+#include "ui/clip/Clip.h"
 
 /// The stage of the clip that a screen or a row shows. A ClipView in the layout draws it:
 ///

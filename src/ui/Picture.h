@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/RasterItem.h"
+#include "ui/RasterItem.h"
 
 #include <QColor>
 

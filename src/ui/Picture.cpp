@@ -1,7 +1,7 @@
-#include "platform/ui/Picture.h"
+#include "ui/Picture.h"
 
-#include "platform/ui/Art.h"
-#include "platform/ui/Glow.h"
+#include "ui/Art.h"
+#include "ui/Glow.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/HtmlFilter.h"
+#include "ui/HtmlFilter.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "platform/clip/ClipPainter.h"
+#include "ui/clip/ClipPainter.h"
 
-#include "platform/clip/Clip.h"
-#include "platform/ui/Art.h"
-#include "platform/ui/Glow.h"
+#include "ui/Art.h"
+#include "ui/Glow.h"
+#include "ui/clip/Clip.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -1,6 +1,6 @@
-#include "platform/clip/Frames.h"
+#include "ui/clip/Frames.h"
 
-#include "platform/ui/Art.h"
+#include "ui/Art.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Art.h"
+#include "ui/Art.h"
 
 /// The pictures that the first screen of the last start drew, kept in a file. This start draws
 /// them on the thread pool while it builds its window, so that its first frame finds them made.

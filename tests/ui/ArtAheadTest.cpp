@@ -1,4 +1,4 @@
-#include "platform/ui/ArtAhead.h"
+#include "ui/ArtAhead.h"
 
 #include "support/GameTest.h"
 

@@ -1,8 +1,8 @@
-#include "platform/clip/ClipView.h"
+#include "ui/clip/ClipView.h"
 
 #include "platform/Platform.h"
-#include "platform/clip/ClipPainter.h"
-#include "platform/ui/Attention.h"
+#include "ui/Attention.h"
+#include "ui/clip/ClipPainter.h"
 
 ClipView::ClipView(QQuickItem *parent)
     : RasterItem(parent)

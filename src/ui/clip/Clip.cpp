@@ -1,4 +1,4 @@
-#include "platform/clip/Clip.h"
+#include "ui/clip/Clip.h"
 
 QTransform Pose::transform() const
 {

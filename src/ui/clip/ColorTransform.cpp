@@ -1,4 +1,4 @@
-#include "platform/clip/ColorTransform.h"
+#include "ui/clip/ColorTransform.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
-#include "platform/clip/ClipView.h"
-#include "platform/ui/Attention.h"
 #include "support/Clips.h"
 #include "support/GameTest.h"
+#include "ui/Attention.h"
+#include "ui/clip/ClipView.h"
 
 using ClipTest = GameTest;
 

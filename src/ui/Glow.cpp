@@ -1,6 +1,6 @@
-#include "platform/ui/Glow.h"
+#include "ui/Glow.h"
 
-#include "platform/ui/Art.h"
+#include "ui/Art.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "platform/ui/TextItem.h"
+#include "ui/TextItem.h"
 
-#include "platform/ui/Art.h"
-#include "platform/ui/Glow.h"
+#include "ui/Art.h"
+#include "ui/Glow.h"
 
 #include <QCache>
 #include <QPainter>

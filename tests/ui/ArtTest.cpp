@@ -1,4 +1,4 @@
-#include "platform/ui/Art.h"
+#include "ui/Art.h"
 
 #include "com/views/modules/kit/MaterialLayout.h"
 #include "figure/AssetBase.h"
