@@ -13,7 +13,7 @@ import tempfile
 from pathlib import Path
 
 # From the top down: a folder of src/ may include itself and those after it.
-LAYERS = ["shell/", "com/views/", "com/views/modules/", "com/views/modules/kit/", "com/models/",
+LAYERS = ["shell/", "com/views/", "com/views/modules/", "com/views/kit/", "com/models/",
           "figure/", "com/utils/", "com/service/", "com/models/rules/", "ui/clip/", "ui/",
           "platform/"]
 SCREENS = LAYERS.index("com/views/")

@@ -1,5 +1,5 @@
-#include "com/views/NameSelectionView.h"
-#include "com/views/modules/hud/AlertLayout.h"
+#include "com/views/hud/AlertLayout.h"
+#include "com/views/hud/NameSelectionView.h"
 #include "shell/Overlays.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"

@@ -1,5 +1,5 @@
 #include "Sheet.h"
-#include "com/views/modules/avatar/AvatarLayout.h"
+#include "com/views/avatar/AvatarLayout.h"
 #include "figure/AvatarHead.h"
 #include "figure/CharBase.h"
 #include "figure/CharData.h"

@@ -1,6 +1,6 @@
 #include "ui/Art.h"
 
-#include "com/views/modules/kit/MaterialLayout.h"
+#include "com/views/kit/MaterialLayout.h"
 #include "figure/AssetBase.h"
 #include "support/GameTest.h"
 

@@ -1,0 +1,33 @@
+#include "com/views/hud/ClassSelectionView.h"
+
+#include "com/models/GladiatorClasses.h"
+
+void ClassSelectionView::creationComplete()
+{
+    shell().showTuts("class", "Most of Rome's gladiators were slaves, with no say in the matter. "
+                              "But old soldiers, wealthy merchants and even women stepped onto the "
+                              "sands of their own free will. Which class of Gladiator are you?");
+}
+
+void ClassSelectionView::viewClass(const QString &name)
+{
+    const GladiatorClass shown = GladiatorClass::named(name);
+    displayClass = true;
+    selectedClass = name;
+    classTitle = shown.title;
+    charImg = "assets/images/qd/select/" + name + "_Full.png";
+    _str = toText(shown.strength);
+    _qck = toText(shown.quickness);
+    _fort = toText(shown.fortitude);
+    classBonus = shown.bonus;
+    classBonus2 = shown.levelBonus;
+    myHtmlText = shown.invitation;
+}
+
+void ClassSelectionView::selectClass()
+{
+    m.setGladiatorClass(selectedClass);
+    shell().goTo(ScreenId::NameSelectionView);
+}
+
+#include "moc_ClassSelectionView.cpp"
