@@ -7,8 +7,9 @@
 /// however the stage is scaled. It draws only while it is visible. Set `smooth` on one that is
 /// turned or scaled by an animation.
 ///
-/// All the items that a frame polishes are drawn together on the thread pool, just before the
-/// frame is synchronised, while the GUI thread waits for them.
+/// All the items that a frame polishes are drawn together just before the frame is synchronised:
+/// on the thread pool while the GUI thread waits for them, except those whose draw() must stay on
+/// the GUI thread (see drawsAnywhere()), which it draws meanwhile.
 class RasterItem : public QQuickItem
 {
     Q_OBJECT
