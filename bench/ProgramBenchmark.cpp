@@ -1,8 +1,8 @@
 // Measures the real program from outside, by its traces and by /proc, beside an empty window.
 
-#include "platform/ui/Attention.h"
 #include "server/Game.h"
 #include "server/PracticeServer.h"
+#include "ui/Attention.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "platform/HttpRemoting.h"
 #include "platform/Platform.h"
 #include "platform/desktop/Desktop.h"
-#include "platform/ui/ArtAhead.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
+#include "ui/ArtAhead.h"
 
 #ifdef ZEVA_PRACTICE_SERVER
 #include "server/PracticeServer.h"

@@ -12,10 +12,22 @@ import sys
 import tempfile
 from pathlib import Path
 
-# From the top down: a folder of src/ may include itself and those after it.
-LAYERS = ["shell/", "com/views/", "com/views/modules/", "com/views/modules/kit/", "com/models/",
-          "figure/", "com/utils/", "com/service/", "com/models/rules/", "platform/"]
-SCREENS = LAYERS.index("com/views/")
+# From the top down: a folder of src/ may include itself and those after it. Below com/views/,
+# each feature has a folder of its own, and they share one layer.
+LAYERS = ["shell/", "com/views/", "com/views/kit/", "com/models/", "figure/", "com/utils/",
+          "com/service/", "com/models/rules/", "ui/clip/", "ui/", "platform/"]
+FEATURES = LAYERS.index("com/views/")
+# What a feature's folder may include of another's, and nothing else: the earlier screens are
+# built of today's panels, the advert flow runs wherever an advert is offered, the store pictures
+# the items that it sells and finds as the gear does, and the ludus shows its news on the board.
+BORROWS = {
+    "arena": {"ads"},
+    "classic": {"ads", "arena", "gear"},
+    "hud": {"ads"},
+    "ludus": {"social"},
+    "progress": {"ads"},
+    "store": {"ads", "gear"},
+}
 SERVER_MAY_USE = ("platform/amf/", "com/models/rules/")
 # The one file of the game that may reach the practice server: it starts the one built in.
 STARTS_SERVER = "src/main.cpp"
@@ -53,8 +65,16 @@ def includes(root):
                         yield own, target
 
 
+def feature(path):
+    """The feature whose folder holds a path below src/, or None."""
+    if layer(path) != FEATURES:
+        return None
+    parts = path.split("/")
+    return parts[2] if len(parts) > 3 else None
+
+
 def is_screen(path):
-    return path.endswith("View.h") and layer(path) == SCREENS
+    return path.endswith("View.h") and layer(path) == FEATURES
 
 
 def forbidden(own, target):
@@ -72,8 +92,11 @@ def forbidden(own, target):
             return None
         if layer(inner) < layer(rest):
             return "a folder above its own"
-        if is_screen(inner) and layer(rest) == SCREENS and Path(inner).stem != Path(rest).stem:
+        if is_screen(inner) and layer(rest) == FEATURES and Path(inner).stem != Path(rest).stem:
             return "another screen"
+        mine, theirs = feature(rest), feature(inner)
+        if mine and theirs and theirs != mine and theirs not in BORROWS.get(mine, ()):
+            return f"another feature, which {mine} does not borrow from"
     if top == "server" and to == "src" and not inner.startswith(SERVER_MAY_USE):
         return "what the server does not share"
     if to == "tests" and not target.startswith(HARNESS):
@@ -146,6 +169,8 @@ def breaches(root):
     for own, target in includes(root):
         if why := forbidden(own, target):
             yield f"{own} must not include {target}: {why}"
+    for file in sorted((root / "src" / "com" / "views").glob("*.*")):
+        yield f"src/com/views/{file.name} lies outside a feature's folder"
     for top in ("src", "tests"):
         for file in sorted((root / top).rglob("*.qml")):
             if re.search(r"^\s*(\w+: )?Text \{", file.read_text(), re.M):
@@ -156,32 +181,55 @@ def breaches(root):
 # Small trees, each with the breaches that it must give.
 SAMPLES = [
     ("screens include only their own header and what lies below", {
-        "src/com/views/ArenaView.h": '#include "com/views/modules/kit/Screen.h"',
-        "src/com/views/ArenaView.cpp": '#include "ArenaView.h"\n#include "moc_ArenaView.cpp"',
-        "src/com/views/modules/kit/Screen.h": '#include "../../models/Model.h"',
+        "src/com/views/arena/PitsView.h": '#include "com/views/kit/Screen.h"',
+        "src/com/views/arena/PitsView.cpp": '#include "PitsView.h"\n#include "Podium.h"\n'
+                                            '#include "moc_PitsView.cpp"',
+        "src/com/views/arena/Podium.h": '#include "com/views/ads/AdvertFlow.h"',
+        "src/com/views/ads/AdvertFlow.h": "",
+        "src/com/views/classic/ArenaLayout.h": '#include "com/views/arena/Podium.h"',
+        "src/com/views/kit/Screen.h": '#include "../../models/Model.h"\n#include "ui/Picture.h"',
         "src/com/models/Model.h": "",
-        "src/main.cpp": '#include "server/Server.h"\n#include "com/views/ArenaView.h"',
+        "src/ui/Picture.h": "",
+        "src/ui/clip/Clip.h": '#include "ui/Picture.h"\n#include "platform/Timer.h"',
+        "src/platform/Timer.h": "",
+        "src/main.cpp": '#include "server/Server.h"\n#include "com/views/arena/PitsView.h"',
         "server/Server.h": '#include "platform/amf/Amf.h"\n#include "server/Game.h"',
         "server/Game.h": "",
         "src/platform/amf/Amf.h": "",
     }, []),
-    ("a screen reaches another by every spelling", {
-        "src/com/views/ArenaView.h": "",
-        "src/com/views/PitsView.cpp": '#include "com/views/ArenaView.h"',
-        "src/com/views/TaskView.cpp": '#include "ArenaView.h"',
-        "src/com/views/HomeView.cpp": '  #  include <com/views/ArenaView.h>',
-        "src/com/views/BathsView.cpp": '#include "modules/../ArenaView.h"',
-    }, [f"src/com/views/{name}.cpp must not include src/com/views/ArenaView.h: another screen"
-        for name in ("BathsView", "HomeView", "PitsView", "TaskView")]),
+    ("a screen or panel reaches a screen by every spelling", {
+        "src/com/views/arena/PitsView.h": "",
+        "src/com/views/arena/WantedView.cpp": '#include "com/views/arena/PitsView.h"',
+        "src/com/views/arena/Podium.cpp": '#include "PitsView.h"',
+        "src/com/views/classic/ArenaView.cpp": '  #  include <com/views/arena/PitsView.h>',
+        "src/com/views/classic/ArenaLayout.cpp": '#include "../classic/../arena/PitsView.h"',
+    }, [f"src/com/views/{name}.cpp must not include src/com/views/arena/PitsView.h: another screen"
+        for name in ("arena/Podium", "arena/WantedView", "classic/ArenaLayout", "classic/ArenaView")]),
+    ("a feature borrows only what its table names, and lies in its own folder", {
+        "src/com/views/arena/Podium.h": "",
+        "src/com/views/gear/Gear.h": "",
+        "src/com/views/store/SackLayout.cpp": '#include "com/views/gear/Gear.h"',
+        "src/com/views/ludus/LudusCard.cpp": '#include "../arena/Podium.h"',
+        "src/com/views/arena/FightCard.cpp": '#include "com/views/classic/ItemRow.h"',
+        "src/com/views/classic/ItemRow.h": '#include "com/views/gear/Gear.h"',
+        "src/com/views/Stray.h": "",
+    }, ["src/com/views/arena/FightCard.cpp must not include src/com/views/classic/ItemRow.h:"
+        " another feature, which arena does not borrow from",
+        "src/com/views/ludus/LudusCard.cpp must not include src/com/views/arena/Podium.h:"
+        " another feature, which ludus does not borrow from",
+        "src/com/views/Stray.h lies outside a feature's folder"]),
     ("a folder reaches one above it by a relative path", {
-        "src/com/views/ArenaView.h": "",
-        "src/com/views/modules/arena/Row.cpp": '#include "../../ArenaView.h"',
-        "src/com/models/Model.cpp": '#include "../views/modules/kit/Component.h"',
-        "src/com/views/modules/kit/Component.h": "",
-    }, ["src/com/models/Model.cpp must not include src/com/views/modules/kit/Component.h:"
+        "src/com/views/arena/Podium.h": "",
+        "src/com/views/kit/Component.cpp": '#include "../arena/Podium.h"',
+        "src/com/models/Model.cpp": '#include "../views/kit/Component.h"',
+        "src/com/views/kit/Component.h": "",
+        "src/ui/Art.cpp": '#include "clip/Clip.h"',
+        "src/ui/clip/Clip.h": "",
+    }, ["src/com/models/Model.cpp must not include src/com/views/kit/Component.h:"
         " a folder above its own",
-        "src/com/views/modules/arena/Row.cpp must not include src/com/views/ArenaView.h:"
-        " a folder above its own"]),
+        "src/com/views/kit/Component.cpp must not include src/com/views/arena/Podium.h:"
+        " a folder above its own",
+        "src/ui/Art.cpp must not include src/ui/clip/Clip.h: a folder above its own"]),
     ("the server and the game keep to their own", {
         "server/Game.cpp": '#include "com/models/Model.h"\n#include "com/models/rules/Price.h"',
         "src/com/models/Model.h": '#include "server/Game.h"',
@@ -209,13 +257,13 @@ SAMPLES = [
         " another test's own file",
         "tests/support/GameTest.h must not include tests/game/Drive.h: another test's own file"]),
     ("no layout uses Text", {
-        "src/com/views/ArenaViewForm.qml": "Item {\n    Text {\n    }\n}\n",
+        "src/com/views/classic/ArenaViewForm.qml": "Item {\n    Text {\n    }\n}\n",
         "tests/shots/Sheet.qml": "Item {\n    label: Text {\n    }\n}\n",
-        "src/com/views/TaskViewForm.qml": "Item {\n    PlainText {\n    }\n}\n",
+        "src/com/views/progress/TaskViewForm.qml": "Item {\n    PlainText {\n    }\n}\n",
     }, [f"{name} uses Text, which can fetch addresses: use PlainText or HtmlText"
-        for name in ("src/com/views/ArenaViewForm.qml", "tests/shots/Sheet.qml")]),
+        for name in ("src/com/views/classic/ArenaViewForm.qml", "tests/shots/Sheet.qml")]),
     ("a layout places and binds, and its class decides", {
-        "src/com/views/ShopRowForm.qml": """Item {
+        "src/com/views/classic/ShopRowForm.qml": """Item {
     required property ShopRow view
     required property Flickable flickable
     property color tone: view.itemCost > Model.currentCoin ? Theme.red : Theme.cream
@@ -228,10 +276,10 @@ SAMPLES = [
         onClicked: root.view.count > 0 ? root.view.buy() : null
     }
 }""",
-    }, ["src/com/views/ShopRowForm.qml:4: tone compares data: decide it in the class",
-        "src/com/views/ShopRowForm.qml:7: text builds a text: build it in the class",
-        "src/com/views/ShopRowForm.qml:8: name chooses a text: choose it in the class",
-        "src/com/views/ShopRowForm.qml:10: icon lists texts: keep the list in the class"]),
+    }, ["src/com/views/classic/ShopRowForm.qml:4: tone compares data: decide it in the class",
+        "src/com/views/classic/ShopRowForm.qml:7: text builds a text: build it in the class",
+        "src/com/views/classic/ShopRowForm.qml:8: name chooses a text: choose it in the class",
+        "src/com/views/classic/ShopRowForm.qml:10: icon lists texts: keep the list in the class"]),
 ]
 
 def self_test():

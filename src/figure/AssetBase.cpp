@@ -1,7 +1,7 @@
 #include "figure/AssetBase.h"
 
 #include "platform/Trace.h"
-#include "platform/ui/Art.h"
+#include "ui/Art.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "figure/DamageMarks.h"
-#include "platform/clip/Clip.h"
+#include "ui/clip/Clip.h"
 
 /// The head of a gladiator who has no look of their own. It blinks now and then while the player is
 /// at the game.

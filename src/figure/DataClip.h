@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clip/Clip.h"
+#include "ui/clip/Clip.h"
 
 #include <QVariantMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clip/Clip.h"
+#include "ui/clip/Clip.h"
 
 /// The picture of a pit fighter, in one of five states of damage.
 class PitBoss : public Clip

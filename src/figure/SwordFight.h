@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clip/Clip.h"
+#include "ui/clip/Clip.h"
 
 /// The loading animation: two fighters, who throw up dust while they scuffle.
 class SwordFight : public Clip

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clip/Clip.h"
+#include "ui/clip/Clip.h"
 
 /// The digging up of a find, driven by a percentage. At 100 the reveal plays, once.
 class UnearthAnim : public Clip

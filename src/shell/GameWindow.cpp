@@ -1,8 +1,8 @@
 #include "shell/GameWindow.h"
 
-#include "platform/ui/Art.h"
-#include "platform/ui/Stage.h"
 #include "shell/ZEVA.h"
+#include "ui/Art.h"
+#include "ui/Stage.h"
 
 #include <QEventLoop>
 #include <QIcon>

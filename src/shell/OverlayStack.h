@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/views/modules/kit/Overlay.h"
+#include "com/views/kit/Overlay.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/views/modules/kit/Screen.h"
+#include "com/views/kit/Screen.h"
 
 /// What the shell knows of a screen.
 struct ScreenEntry

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "com/views/modules/hud/LoadingLayout.h"
-#include "com/views/modules/hud/StatusBar.h"
-#include "com/views/modules/hud/tabNavigationBar.h"
+#include "com/views/hud/LoadingLayout.h"
+#include "com/views/hud/StatusBar.h"
+#include "com/views/hud/tabNavigationBar.h"
 #include "shell/Foreground.h"
 #include "shell/Loader.h"
 #include "shell/Navigator.h"

@@ -1,9 +1,9 @@
 #include "figure/PitBoss.h"
 #include "figure/SwordFight.h"
 #include "figure/UnearthAnim.h"
-#include "platform/clip/ClipHost.h"
 #include "support/Clips.h"
 #include "support/GameTest.h"
+#include "ui/clip/ClipHost.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
 #include "figure/AvatarHead.h"
 
 #include "figure/CharData.h"
-#include "platform/clip/ClipHost.h"
 #include "support/Clips.h"
 #include "support/GameTest.h"
+#include "ui/clip/ClipHost.h"
 
 namespace {
 

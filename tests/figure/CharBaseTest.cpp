@@ -2,10 +2,10 @@
 
 #include "figure/CharData.h"
 #include "figure/PitBoss.h"
-#include "platform/clip/ClipHost.h"
-#include "platform/ui/Art.h"
 #include "support/Clips.h"
 #include "support/GameTest.h"
+#include "ui/Art.h"
+#include "ui/clip/ClipHost.h"
 
 namespace {
 

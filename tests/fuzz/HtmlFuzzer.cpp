@@ -1,4 +1,4 @@
-#include "platform/ui/HtmlFilter.h"
+#include "ui/HtmlFilter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const char *data, size_t size)
 {

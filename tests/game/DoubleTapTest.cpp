@@ -1,7 +1,7 @@
 // An impatient player taps again while the first reply is lost, and the loading overlay has gone
 // down meanwhile, as a heartbeat's reply or the connection alert may have it do.
 
-#include "com/views/modules/hud/LoadingLayout.h"
+#include "com/views/hud/LoadingLayout.h"
 #include "game/Errands.h"
 #include "server/wire/Values.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "com/views/FollowersView.h"
-#include "com/views/modules/progress/TitleDisplayLayout.h"
+#include "com/views/progress/FollowersView.h"
+#include "com/views/progress/TitleDisplayLayout.h"
 #include "game/Garbler.h"
 #include "shell/Overlays.h"
 #include "shell/ZEVA.h"

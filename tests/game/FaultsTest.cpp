@@ -1,4 +1,4 @@
-#include "com/views/modules/hud/AlertLayout.h"
+#include "com/views/hud/AlertLayout.h"
 #include "game/Garbler.h"
 #include "shell/ZEVA.h"
 

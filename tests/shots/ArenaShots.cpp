@@ -1,8 +1,8 @@
-#include "com/views/modules/arena/BountyLayout.h"
-#include "com/views/modules/arena/BountyResultsLayout.h"
-#include "com/views/modules/arena/PitsAlertLayout.h"
-#include "com/views/modules/arena/ViewEnemyLayout.h"
-#include "com/views/modules/store/RewardsChestLayout.h"
+#include "com/views/arena/BountyLayout.h"
+#include "com/views/arena/BountyResultsLayout.h"
+#include "com/views/arena/PitsAlertLayout.h"
+#include "com/views/arena/ViewEnemyLayout.h"
+#include "com/views/store/RewardsChestLayout.h"
 #include "support/GameTest.h"
 #include "support/Replies.h"
 

@@ -1,6 +1,6 @@
 #include "Sheet.h"
-#include "platform/ui/Art.h"
 #include "support/GameTest.h"
+#include "ui/Art.h"
 
 #include <QCoreApplication>
 #include <QDir>

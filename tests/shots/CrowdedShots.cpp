@@ -1,7 +1,7 @@
 // Screens under the longest names and the largest numbers that a server is likely to send.
 
-#include "com/views/modules/arena/BountyLayout.h"
-#include "com/views/modules/store/RewardsChestLayout.h"
+#include "com/views/arena/BountyLayout.h"
+#include "com/views/store/RewardsChestLayout.h"
 #include "support/GameTest.h"
 
 using amf::Value;

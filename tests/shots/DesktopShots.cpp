@@ -1,4 +1,4 @@
-#include "com/views/modules/ads/OfferNetworkAdapter.h"
+#include "com/views/ads/OfferNetworkAdapter.h"
 #include "support/DesktopTest.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "Sheet.h"
-#include "com/views/modules/avatar/AvatarLayout.h"
+#include "com/views/avatar/AvatarLayout.h"
 #include "figure/AvatarHead.h"
 #include "figure/CharBase.h"
 #include "figure/CharData.h"
 #include "figure/SwordFight.h"
-#include "platform/clip/ClipPainter.h"
-#include "platform/ui/Art.h"
 #include "support/GameTest.h"
+#include "ui/Art.h"
+#include "ui/clip/ClipPainter.h"
 
 namespace {
 

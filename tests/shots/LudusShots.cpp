@@ -1,6 +1,6 @@
-#include "com/views/modules/arena/BountyLayout.h"
-#include "com/views/modules/ludus/LudusBuildingViewLayout.h"
-#include "com/views/modules/ludus/LudusResultsPlayerLayout.h"
+#include "com/views/arena/BountyLayout.h"
+#include "com/views/ludus/LudusBuildingViewLayout.h"
+#include "com/views/ludus/LudusResultsPlayerLayout.h"
 #include "support/LudusFixture.h"
 
 namespace {

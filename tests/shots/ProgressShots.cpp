@@ -1,5 +1,5 @@
-#include "com/views/FollowersView.h"
-#include "com/views/modules/progress/TitleDisplayLayout.h"
+#include "com/views/progress/FollowersView.h"
+#include "com/views/progress/TitleDisplayLayout.h"
 #include "support/GameTest.h"
 
 namespace {

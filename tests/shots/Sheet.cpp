@@ -1,6 +1,6 @@
 #include "Sheet.h"
 
-#include "platform/ui/Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QDir>
 #include <QPainter>

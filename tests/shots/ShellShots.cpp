@@ -1,6 +1,6 @@
-#include "com/views/modules/arena/ArenaRewardsLayout.h"
-#include "com/views/modules/hud/AlertCustomLayout.h"
-#include "com/views/modules/store/SalesLayout.h"
+#include "com/views/arena/ArenaRewardsLayout.h"
+#include "com/views/hud/AlertCustomLayout.h"
+#include "com/views/store/SalesLayout.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/clip/Clip.h"
-#include "platform/clip/ClipPainter.h"
+#include "ui/clip/Clip.h"
+#include "ui/clip/ClipPainter.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "support/Finger.h"
 
-#include "platform/ui/TextItem.h"
+#include "ui/TextItem.h"
 
 #include <QQmlIncubationController>
 #include <QTest>

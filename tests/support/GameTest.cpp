@@ -1,10 +1,10 @@
 #include "support/GameTest.h"
 
-#include "com/views/modules/arena/ArenaRewardsLayout.h"
-#include "com/views/modules/hud/AlertLayout.h"
-#include "com/views/modules/hud/BugLayout.h"
-#include "com/views/modules/hud/Notices.h"
-#include "com/views/modules/store/SalesLayout.h"
+#include "com/views/arena/ArenaRewardsLayout.h"
+#include "com/views/hud/AlertLayout.h"
+#include "com/views/hud/BugLayout.h"
+#include "com/views/hud/Notices.h"
+#include "com/views/store/SalesLayout.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/views/LudusView.h"
+#include "com/views/ludus/LudusView.h"
 #include "support/GameTest.h"
 
 /// The game, with ways to arrange a ludus around the player.

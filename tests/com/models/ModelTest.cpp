@@ -1,5 +1,5 @@
 #include "com/models/rules/Progression.h"
-#include "com/views/modules/hud/Notices.h"
+#include "com/views/hud/Notices.h"
 #include "figure/CharData.h"
 #include "support/GameTest.h"
 

@@ -1,9 +1,9 @@
 #include "com/utils/CallNode.h"
 
-#include "com/views/TaskView.h"
-#include "com/views/modules/hud/LoadingLayout.h"
-#include "com/views/modules/hud/StatusBar.h"
-#include "com/views/modules/progress/TaskLayout.h"
+#include "com/views/hud/LoadingLayout.h"
+#include "com/views/hud/StatusBar.h"
+#include "com/views/progress/TaskLayout.h"
+#include "com/views/progress/TaskView.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
 

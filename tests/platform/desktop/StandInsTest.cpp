@@ -1,4 +1,4 @@
-#include "com/views/modules/ads/OfferNetworkAdapter.h"
+#include "com/views/ads/OfferNetworkAdapter.h"
 #include "platform/desktop/PracticeSocial.h"
 #include "platform/desktop/PracticeStores.h"
 #include "shell/ZEVA.h"

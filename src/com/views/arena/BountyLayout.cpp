@@ -1,0 +1,95 @@
+#include "com/views/arena/BountyLayout.h"
+
+#include "com/models/Outcome.h"
+#include "com/models/rules/Fights.h"
+#include "com/views/kit/Format.h"
+
+namespace {
+
+/// The server's wording, or else our own.
+QString localised(const char *key, const char *fallback)
+{
+    const QString text = Model::instance().locale()[key].text();
+    return text.isEmpty() ? fallback : text;
+}
+
+void step(Field<double> &stake, double change, double limit)
+{
+    const double next = stake + change;
+    if (change < 0 ? next >= 0 : next <= limit)
+        stake = next;
+}
+
+} // namespace
+
+BountyLayout::BountyLayout(QObject *parent)
+    : Overlay(parent)
+{
+    confirmBttn.enabled = false;
+    hideCaption.setBinding([this] {
+        return QString("Hide my name (%1 %2)")
+            .arg(Format::amount(m.bountyCost), *m.bountyCost == 1 ? "token" : "tokens");
+    });
+    connect(&increase_coin, &DynamicSQ::tapped, this, [this] { stepCoins(1); });
+    connect(&decrease_coin, &DynamicSQ::tapped, this, [this] { stepCoins(-1); });
+    connect(&increase_tokens, &DynamicSQ::tapped, this, [this] { stepTokens(1); });
+    connect(&decrease_tokens, &DynamicSQ::tapped, this, [this] { stepTokens(-1); });
+    connect(&confirmBttn, &DynamicSQ::tapped, this, &BountyLayout::confirm);
+}
+
+void BountyLayout::stepCoins(int direction)
+{
+    step(coinsBetCnt, direction * rules::bountyCoinStep, m.currentCoin);
+    checkStake(coinsBetCnt, m.currentCoin, tokensBetCnt);
+}
+
+void BountyLayout::stepTokens(int direction)
+{
+    const double fee = hideBounty ? *m.bountyCost : 0;
+    step(tokensBetCnt, direction * rules::bountyTokenStep, m.currentTokens - fee);
+    checkStake(tokensBetCnt, m.currentTokens, coinsBetCnt);
+}
+
+void BountyLayout::checkStake(double stake, double held, double otherStake)
+{
+    if (stake > 0 && stake <= held)
+        confirmBttn.enabled = true;
+    else if (otherStake == 0)
+        confirmBttn.enabled = false;
+}
+
+void BountyLayout::notiTggl()
+{
+    hideBounty =
+        !hideBounty && m.currentTokens >= 1 && tokensBetCnt + m.bountyCost <= m.currentTokens;
+}
+
+void BountyLayout::confirm()
+{
+    CN.once(this, &BountyLayout::onBounty);
+    CN.sendCall(remote::addBounty, enemyGladiator, m.gladiatorName, tokensBetCnt, coinsBetCnt,
+                hideBounty, m.getHash());
+}
+
+void BountyLayout::onBounty(const CallResult &reply)
+{
+    const QString reason = reply["UPDATED"]["reason"].text();
+    if (!hasFailed(reply["UPDATED"])) {
+        shell().showAlert(localised("alert_bounty_lbl", "Bounty Placed"),
+                          localised("alert_bounty_msg", "There is now a price on the head of") + ' '
+                              + *enemyGladiator);
+        m.updateGladiator(reply["GLADIATOR"], true);
+        close();
+    } else if (reason == u"NOFUNDS") {
+        shell().showAlert(localised("alert_nofunds_lbl", "You Lack The Funds..."),
+                          localised("alert_nofunds_msg", "You cannot pay for this bounty."));
+    } else if (reason == u"ALREADYBOUNTY") {
+        shell().showAlert(localised("alert_alreadybounty_lbl", "Already Wanted..."),
+                          *enemyGladiator + ' '
+                              + localised("alert_alreadybounty_msg", "is already wanted."));
+    } else {
+        shell().showAlert("No Bounty...", "The bounty was not placed.");
+    }
+}
+
+#include "moc_BountyLayout.cpp"

@@ -1,0 +1,22 @@
+#include "com/views/arena/RankMark.h"
+
+namespace {
+
+constexpr double longPlace = 100;
+// Enough figures to write any whole place in full.
+constexpr int placeFigures = 15;
+
+} // namespace
+
+RankMark::RankMark(QObject *parent)
+    : QObject(parent)
+{
+    hasMedal.setBinding([this] { return place == 1 || place == 2 || place == 3; });
+    picture.setBinding(
+        [this] { return hasMedal ? "medal_" + QString::number(place) : QString("icon_roundel"); });
+    text.setBinding(
+        [this] { return place > 0 ? QString::number(place, 'g', placeFigures) : QString("-"); });
+    isLong.setBinding([this] { return !(place < longPlace); });
+}
+
+#include "moc_RankMark.cpp"

@@ -1,0 +1,48 @@
+#include "com/views/ludus/LudusView.h"
+
+LudusView::LudusView(QObject *parent)
+    : Screen(parent)
+{
+    showOnly(nullptr);
+    const bool hasLudus = !m.ludus->isEmpty();
+    findBttn.visible = createBttn.visible = !hasLudus;
+    ludusBttn.visible = tribuneBttn.visible = othersBttn.visible = hasLudus;
+    findView.disableJoins = hasLudus;
+
+    for (const BannerButton *tab : {&findBttn, &othersBttn}) {
+        connect(tab, &BannerButton::tapped, this, [this] {
+            showOnly(&findView);
+            findView.initFind();
+        });
+    }
+    connect(&createBttn, &BannerButton::tapped, this, [this] { showOnly(&createView); });
+    connect(&ludusBttn, &BannerButton::tapped, this, [this] {
+        showOnly(&ludusView);
+        ludusView.initView();
+    });
+    connect(&tribuneBttn, &BannerButton::tapped, this, [this] {
+        showOnly(&newsView);
+        newsView.callSettings();
+    });
+}
+
+void LudusView::creationComplete()
+{
+    if (m.ludus->isEmpty()) {
+        findBttn.tap();
+        return;
+    }
+    findView.initFind();
+    BannerButton &firstTab = m.newsPostHold ? tribuneBttn : ludusBttn;
+    m.setNewsPostHold(false);
+    firstTab.tap();
+}
+
+void LudusView::showOnly(const Component *shown)
+{
+    const std::initializer_list<Component *> panels{&findView, &createView, &ludusView, &newsView};
+    for (Component *panel : panels)
+        panel->visible = panel == shown;
+}
+
+#include "moc_LudusView.cpp"
