@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QThread>
 #include <QThreadPool>
+#include <QThreadStorage>
 
 #include <array>
 #include <atomic>
@@ -238,19 +239,30 @@ QImage Art::sliced(const QString &path, QSize size, qreal scale)
 
 namespace {
 
-/// Set while this thread may only look into the cache.
-thread_local bool cacheAlone = false;
-thread_local bool missed = false;
+/// Whether this thread may only look into the cache, and whether it then missed a picture.
+struct CacheAlone
+{
+    bool on = false;
+    bool missed = false;
+};
+
+/// Kept in Qt's thread storage, not in a `thread_local`: the linker puts a program's block of
+/// zeroed thread data where the loader may find no page to protect, and the program does not start.
+CacheAlone &cacheAlone()
+{
+    static QThreadStorage<CacheAlone> storage;
+    return storage.localData();
+}
 
 } // namespace
 
 bool Art::fromCacheAlone(const std::function<void()> &steps)
 {
-    cacheAlone = true;
-    missed = false;
+    CacheAlone &state = cacheAlone();
+    state = {.on = true, .missed = false};
     steps();
-    cacheAlone = false;
-    return !missed;
+    state.on = false;
+    return !state.missed;
 }
 
 QImage Art::cached(const QString &key, const std::function<QImage()> &make)
@@ -265,8 +277,8 @@ QImage Art::cached(const QString &key, const std::function<QImage()> &make)
         QMutexLocker lock(&mutex);
         if (const QImage *kept = cache.object(key))
             return *kept;
-        if (cacheAlone) {
-            missed = true;
+        if (CacheAlone &state = cacheAlone(); state.on) {
+            state.missed = true;
             return {};
         }
         if (making.contains(key)) {
