@@ -55,6 +55,21 @@ const Stock *stockOf(QStringView materialId)
     return found == std::end(stocks) ? nullptr : found;
 }
 
+/// One side's field of a material, as constant as the model that it is taken from.
+template <class Self>
+auto *stockIn(Self &model, QStringView materialId, ModelField<double> Model::*Stock::*side)
+{
+    const Stock *stock = stockOf(materialId);
+    return stock ? &(model.*(stock->*side)) : nullptr;
+}
+
+template <class Self>
+auto *mapIn(Self &model, QStringView colour)
+{
+    const auto *map = std::ranges::find(maps, colour, &ColourMap::colour);
+    return map == std::end(maps) ? nullptr : &(model.*map->field);
+}
+
 LocalStore::Values newCharacterValues()
 {
     LocalStore::Values values{{"zevanotifications", "1"}};
@@ -551,32 +566,27 @@ double Model::skillPoints(const QString &uid) const
 
 const ModelField<double> *Model::gladiatorStock(QStringView materialId) const
 {
-    const Stock *stock = stockOf(materialId);
-    return stock ? &(this->*stock->gladiator) : nullptr;
+    return stockIn(*this, materialId, &Stock::gladiator);
 }
 
 const ModelField<double> *Model::ludusStock(QStringView materialId) const
 {
-    const Stock *stock = stockOf(materialId);
-    return stock ? &(this->*stock->ludus) : nullptr;
+    return stockIn(*this, materialId, &Stock::ludus);
 }
 
 ModelField<double> *Model::stockField(QStringView materialId, bool ofLudus)
 {
-    const Stock *stock = stockOf(materialId);
-    return stock ? &(this->*(ofLudus ? stock->ludus : stock->gladiator)) : nullptr;
+    return stockIn(*this, materialId, ofLudus ? &Stock::ludus : &Stock::gladiator);
 }
 
 const ModelField<QStringList> *Model::mapOfColour(QStringView colour) const
 {
-    const auto *map = std::ranges::find(maps, colour, &ColourMap::colour);
-    return map == std::end(maps) ? nullptr : &(this->*map->field);
+    return mapIn(*this, colour);
 }
 
 ModelField<QStringList> *Model::mapField(QStringView colour)
 {
-    const auto *map = std::ranges::find(maps, colour, &ColourMap::colour);
-    return map == std::end(maps) ? nullptr : &(this->*map->field);
+    return mapIn(*this, colour);
 }
 
 #include "moc_Model.cpp"
