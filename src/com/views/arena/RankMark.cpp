@@ -1,10 +1,10 @@
 #include "com/views/arena/RankMark.h"
 
+#include "platform/amf/Numbers.h"
+
 namespace {
 
 constexpr double longPlace = 100;
-// Enough figures to write any whole place in full.
-constexpr int placeFigures = 15;
 
 } // namespace
 
@@ -14,8 +14,7 @@ RankMark::RankMark(QObject *parent)
     hasMedal.setBinding([this] { return place == 1 || place == 2 || place == 3; });
     picture.setBinding(
         [this] { return hasMedal ? "medal_" + QString::number(place) : QString("icon_roundel"); });
-    text.setBinding(
-        [this] { return place > 0 ? QString::number(place, 'g', placeFigures) : QString("-"); });
+    text.setBinding([this] { return place > 0 ? toText(place) : QString("-"); });
     isLong.setBinding([this] { return !(place < longPlace); });
 }
 

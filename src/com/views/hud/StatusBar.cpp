@@ -3,6 +3,7 @@
 #include "com/views/kit/Format.h"
 #include "com/views/kit/Theme.h"
 #include "platform/Platform.h"
+#include "platform/amf/Numbers.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ StatusBar::StatusBar(QObject *parent)
       }}
 {
     visible = false;
-    levelText.setBinding([this] { return "Level " + Format::plain(m.currentLevel); });
+    levelText.setBinding([this] { return "Level " + toText(m.currentLevel); });
     chatSpeaker.setBinding([this] { return chatPlayer->isEmpty() ? QString() : chatPlayer + ":"; });
     chatLine.setBinding(
         [this] { return chatDesc->isEmpty() ? QString("The crowd is quiet...") : *chatDesc; });

@@ -53,9 +53,4 @@ QString Format::outOf(double part, double whole)
     return amount(part) + " / " + amount(whole);
 }
 
-QString Format::plain(double number)
-{
-    return QString::number(number, 'g', QLocale::FloatingPointShortest);
-}
-
 #include "moc_Format.cpp"

@@ -21,6 +21,4 @@ public:
     Q_INVOKABLE static QString rank(double place, const QString &sign = {});
     /// "12 / 40", both as `amount`.
     static QString outOf(double part, double whole);
-    /// A number as a script writes it: "5", "12.5".
-    static QString plain(double number);
 };
