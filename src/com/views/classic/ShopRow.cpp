@@ -11,7 +11,8 @@ QString requirement(double wanted)
     return wanted > 0 ? Format::amount(wanted) : QString();
 }
 
-QColor requirementColor(double wanted, double held)
+/// Red for what the gladiator falls short of: a stat, or the price.
+QColor shortfallColor(double wanted, double held)
 {
     return wanted > held ? Theme::red : Theme::cream;
 }
@@ -29,10 +30,10 @@ ShopRow::ShopRow(QObject *parent, const ShopItemRecord &item, bool isWeapon)
     currQck = m.currentQuickness;
     hasRequirements = str > 0 || qck > 0;
     strText = requirement(str);
-    strColor = requirementColor(str, currStr);
+    strColor = shortfallColor(str, currStr);
     qckText = requirement(qck);
-    qckColor = requirementColor(qck, currQck);
-    costColor.setBinding([this] { return itemCost > m.currentCoin ? Theme::red : Theme::cream; });
+    qckColor = shortfallColor(qck, currQck);
+    costColor.setBinding([this] { return shortfallColor(itemCost, m.currentCoin); });
     buyName.setBinding([this] { return "Buy " + itemName; });
     buyBttn._coins = Format::amount(itemCost);
     buyBttn.enabled = !(itemCost > m.currentCoin || qck > currQck || str > currStr);
