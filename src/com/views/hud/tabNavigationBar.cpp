@@ -2,12 +2,21 @@
 
 #include "com/views/kit/Theme.h"
 
+#include <algorithm>
+
 namespace {
 
-const QList<ScreenId> screens{ScreenId::HomeView, ScreenId::TaskView, ScreenId::ArenaDuelsView,
-                              ScreenId::ArmoryCardView, ScreenId::ArsenalCardView};
+struct Tab
+{
+    ScreenId screen;
+    const char *name;
+};
 
-const QStringList names{"CAPITAL", "TASKS", "ARENA", "ARMORY", "ARSENAL"};
+constexpr Tab tabList[] = {{ScreenId::HomeView, "CAPITAL"},
+                           {ScreenId::TaskView, "TASKS"},
+                           {ScreenId::ArenaDuelsView, "ARENA"},
+                           {ScreenId::ArmoryCardView, "ARMORY"},
+                           {ScreenId::ArsenalCardView, "ARSENAL"}};
 
 } // namespace
 
@@ -25,19 +34,20 @@ tabNavigationBar::tabNavigationBar(QObject *parent)
 {
     visible = false;
     onCapital.setBinding([this] { return current == 0; });
-    for (int index = 0; index < names.size(); ++index)
-        tabs.add<NavTab>(names[index], current, index);
+    for (int index = 0; index < int(std::size(tabList)); ++index)
+        tabs.add<NavTab>(tabList[index].name, current, index);
 }
 
 void tabNavigationBar::follow(ScreenId screen)
 {
-    current = int(screens.indexOf(screen));
+    const Tab *tab = std::ranges::find(tabList, screen, &Tab::screen);
+    current = tab == std::end(tabList) ? -1 : int(tab - std::begin(tabList));
 }
 
 void tabNavigationBar::clicked(int tab)
 {
     if (enabled)
-        shell().goTo(screens.at(tab));
+        shell().goTo(tabList[tab].screen);
 }
 
 #include "moc_tabNavigationBar.cpp"
