@@ -20,13 +20,19 @@ int main(int argc, char *argv[])
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("zeva-server");
 
-    const QCommandLineOption port("port", "The port to listen on; 0 for any.", "number", "8080");
-    const QCommandLineOption listen(
-        "listen", "The address to listen on. There is no login: open it only to people you trust.",
-        "address", "127.0.0.1");
+    const QCommandLineOption port("port", "The port to listen on, 8080 by default; 0 for any.",
+                                  "number", "8080");
+    const QCommandLineOption listen("listen",
+                                    "The IP address to listen on, not a host name: 127.0.0.1 by "
+                                    "default, 0.0.0.0 or :: for every network. There is no login: "
+                                    "open it only to people you trust.",
+                                    "address", "127.0.0.1");
+    const QString savedIn = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QCommandLineOption dataDir(
-        "data-dir", "The folder of the save file.", "folder",
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        "data-dir",
+        "The folder of the world's save file, " + QString(server::PracticeServer::saveFileName)
+            + ", which is locked while the server runs; by default " + savedIn + '.',
+        "folder", savedIn);
     const QCommandLineOption strict(
         "strict", "Answer a repeated request only with HASH \"failed\", and a call whose reply the "
                   "game ignores with nothing, as a plain game server may.");
@@ -44,7 +50,7 @@ int main(int argc, char *argv[])
     if (!isPort)
         return fail(parser.value(port) + " is not a port.");
     if (options.address.isNull())
-        return fail(parser.value(listen) + " is not an IP address.");
+        return fail(parser.value(listen) + " is not an IP address, such as 127.0.0.1 or 0.0.0.0.");
 
     const server::PracticeServer practice(options);
     if (!practice.error().isEmpty())

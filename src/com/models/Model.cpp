@@ -170,11 +170,12 @@ void Model::cacheBlocks(const CallResult &reply)
     }
 }
 
-void Model::cache(Block which, const CallResult &block)
+void Model::cache(Block which, const CallResult &block, ReloadFlag flag)
 {
     const Cached cached = cachedOf(which);
     this->*cached.block = block;
-    this->*cached.stale = false;
+    if (flag == ReloadFlag::Clear)
+        this->*cached.stale = false;
 }
 
 void Model::markCached(Block which)

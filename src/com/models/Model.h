@@ -36,9 +36,14 @@ public:
     /// The blocks of a reply that the screens keep between visits. A block that is not yet cached
     /// or was made stale by a record is fetched again by its screen.
     enum class Block { Armory, Arsenal, Arena, Tasks, Followers, Pits, Faqs };
-    /// Caches those of the blocks ITEMS, MYEQ, FOLLOWERS, TASKS, ARENA and PITS that a reply holds.
+    /// Caches those of the blocks ITEMS, MYEQ, FOLLOWERS, TASKS, ARENA and PITS that a reply holds,
+    /// each as the whole that its screen would fetch.
     void cacheBlocks(const CallResult &reply);
-    void cache(Block which, const CallResult &block);
+    enum class ReloadFlag { Clear, Keep };
+    /// Keeps a block for its screen. The reload flag is cleared by a reply that is the block as its
+    /// screen would fetch it (the load, the level-up, the screen's own request); the store's chest
+    /// offers and the forge bring the cards as well, and keep the flag as it was.
+    void cache(Block which, const CallResult &block, ReloadFlag flag = ReloadFlag::Clear);
     /// The screen has shown what the block holds, and needs not fetch it again.
     void markCached(Block which);
 

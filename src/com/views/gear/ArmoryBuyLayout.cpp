@@ -65,7 +65,7 @@ void ArmoryBuyLayout::onNodeForge(const CallResult &reply)
 {
     m.updateGladiator(reply["GLADIATOR"], true);
     if (reply["ITEMS"].present())
-        m.cache(Model::Block::Armory, reply["ITEMS"]);
+        m.cache(Model::Block::Armory, reply["ITEMS"], Model::ReloadFlag::Keep);
     if (hasFailed(reply["UPDATED"])) {
         shell().showAlert("Forging has failed...", reply["UPDATED"]["reason"].text());
         return;

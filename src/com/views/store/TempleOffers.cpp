@@ -79,7 +79,7 @@ void TempleOffers::onBuyOffer(const CallResult &reply)
 
     const QString offer = reply["OFFER"].text();
     if ((offer == u"chest" || offer == u"allchests") && reply["ITEMS"].present())
-        m.cache(Model::Block::Armory, reply["ITEMS"]);
+        m.cache(Model::Block::Armory, reply["ITEMS"], Model::ReloadFlag::Keep);
     if (offer == u"chest" && reply["ITEM"].present())
         shell().showUA(reply["ITEM"]);
     if (reply["MAT"].present())

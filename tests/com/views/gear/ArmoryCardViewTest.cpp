@@ -53,6 +53,8 @@ TEST_F(Armory, APlayerForgesACardUpToItsNextRank)
     auto &view = open<ArmoryCardView>();
     const CardTile &tile = *view.grid.tile("82");
     const double damage = toNumber(*tile.stat1);
+    // The forge's cards are kept, and leave the Armory's reload as it was.
+    ModelStage::markStale(Model::Block::Armory);
 
     tap("Wooden Gladius");
     tap("Forge Damage");
@@ -62,6 +64,9 @@ TEST_F(Armory, APlayerForgesACardUpToItsNextRank)
     tap("RANK UP");
     EXPECT_EQ(tile.cardRank, "Rank 2");
     EXPECT_EQ(stored().cards[82].rank, 2);
+    const QList<ItemCardRecord> cached = recordsOf<ItemCardRecord>(model().armoryObj());
+    EXPECT_EQ(std::ranges::find(cached, "82", &ItemCardRecord::id)->rank, "2");
+    EXPECT_TRUE(model().updateArmory());
     EXPECT_TRUE(view.abl.dmg.visible);
 
     tap("Close");

@@ -69,6 +69,8 @@ TEST_F(Temple, SeveralChestsOpenOneByOneOrAllAtOnce)
     const PrayView &temple = enter([](Gladiator &g) {
         g.chests = {{Rarity::Common, 1}, {Rarity::Epic, 2}};
     });
+    // The cards that a chest brings are kept, and leave the Armory's reload as it was.
+    ModelStage::markStale(Model::Block::Armory);
     tap("OPEN");
     EXPECT_THAT(offersSent(), IsEmpty());
     tap("OPEN ONE");
@@ -77,12 +79,15 @@ TEST_F(Temple, SeveralChestsOpenOneByOneOrAllAtOnce)
     EXPECT_TRUE(shows("An Epic Item has been found!"));
     tap("COLLECT");
     EXPECT_EQ(temple.offers.txtChest, "2 Left to Open");
+    EXPECT_EQ(model().armoryObj().rows().size(), stored().cards.size());
+    EXPECT_TRUE(model().updateArmory());
 
     tap("OPEN");
     tap("OPEN ALL");
     EXPECT_THAT(offersSent(), ElementsAre("chest", "allchests"));
     EXPECT_GE(toNumber(*temple.offers.epic_items), 1);
     EXPECT_EQ(model().armoryObj().rows().size(), stored().cards.size());
+    EXPECT_TRUE(model().updateArmory());
     tap("COLLECT");
     EXPECT_FALSE(temple.offers.openedchests);
 }
