@@ -82,6 +82,8 @@ public:
     Finger &finger();
     /// Taps the index-th button of that accessible name, and lets its effects play out.
     void tap(const QString &name, int index = 0);
+    /// Taps the button, and taps again on the same spot `gap` later, whatever lies there by then.
+    void doubleTap(const QString &name, Clock::Duration gap);
     /// Taps the field of that name and types over its text.
     void fillIn(const QString &name, const QString &text);
     /// Whether a visible text holds this.
@@ -99,6 +101,9 @@ public:
     static inline bool allowMissingArt = false;
 
 private:
+    /// The button, once a tap on it would act.
+    const QQuickItem &reach(const QString &name, int index);
+
     QString m_saveFile;
     server::Game::Manner m_manner;
     std::unique_ptr<ZEVA> m_app;
