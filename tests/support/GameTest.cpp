@@ -193,10 +193,18 @@ void GameTest::tap(const QString &name, int index)
     pass(animationTime);
 }
 
+void GameTest::press(const QString &name)
+{
+    finger().press(reach(name, 0));
+}
+
 void GameTest::doubleTap(const QString &name, Clock::Duration gap)
 {
     finger().press(reach(name, 0));
     finger().release();
+    // A window draws the reply as soon as it has it.
+    settle();
+    finger().frame();
     pass(gap);
     finger().again();
     pass(animationTime);
