@@ -19,8 +19,8 @@
 ///   with the same name, enabled and in the same place. A pointer that moves onto a button may tap
 ///   it at once.
 /// A tap that does not act goes to nothing at all, from its press to its release. A button whose
-/// every tap counts, such as a stepper or the dig of a find, is marked `repeats`, and takes the taps
-/// that follow its own at any pace. Time is the platform's clock.
+/// every tap counts, such as a stepper or the dig of a find, is marked `repeats`, and takes the
+/// taps that follow its own at any pace. Time is the platform's clock.
 class TapGuard
 {
 public:

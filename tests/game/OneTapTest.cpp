@@ -2,8 +2,8 @@
 // first tap at once: what the reply puts under the finger takes no tap, and the action is one act.
 
 #include "com/views/ludus/LudusBuildingViewLayout.h"
-#include "com/views/store/CoffersView.h"
 #include "com/views/progress/SkillViewLayout2.h"
+#include "com/views/store/CoffersView.h"
 #include "game/Errands.h"
 #include "server/wire/Values.h"
 #include "shell/TapGuard.h"
@@ -57,35 +57,61 @@ struct Action
 };
 
 const Action acts[] = {
-    {"promote", "ludusUpdateMember", {"@LudusView", "View " + member}, "PROMOTE", nullptr,
+    {"promote",
+     "ludusUpdateMember",
+     {"@LudusView", "View " + member},
+     "PROMOTE",
+     nullptr,
      [](GameTest &test) -> QString {
          return monkeys(test).lanista != GameTest::player ? "the member took the ludus" : "";
      }},
-    {"demote", "ludusUpdateMember", {"!elder", "@LudusView", "View " + member}, "DEMOTE", nullptr,
+    {"demote",
+     "ludusUpdateMember",
+     {"!elder", "@LudusView", "View " + member},
+     "DEMOTE",
+     nullptr,
      [](GameTest &test) -> QString {
          return monkeys(test).members.contains(member) ? "" : "the elder was thrown out";
      }},
-    {"refill", "forgeBuyOffer2", {"!tired", "@PrayView"}, "Refill willpower", tokens,
+    {"refill",
+     "forgeBuyOffer2",
+     {"!tired", "@PrayView"},
+     "Refill willpower",
+     tokens,
      [](GameTest &test) -> QString {
          return test.finger().find("Refill willpower") ? "" : "a token pack's purchase opened";
      }},
     {"forge", "forgeItem", {"@ArmoryCardView", "Wooden Gladius"}, "Forge Damage", coins, nullptr},
     {"attract", "recruitFollower", {"@FollowersView"}, "Attract Slaves", coins, nullptr},
     {"exchange", "changeCoffers", {"@CoffersView"}, "EXCHANGE", tokens, nullptr},
-    {"deposit", "changeCoffers", {"@CoffersView", "Amount to deposit=1000"}, "DEPOSIT", coins,
+    {"deposit",
+     "changeCoffers",
+     {"@CoffersView", "Amount to deposit=1000"},
+     "DEPOSIT",
+     coins,
      nullptr},
     {"doAgain", "completeTask_2", {"@TaskView", "DO TASK"}, "DO AGAIN", willpower, nullptr},
-    {"collect", nullptr, {"@TheatreView", "!satchels", "Satchel 1", "Satchel 2"}, "COLLECT",
+    {"collect",
+     nullptr,
+     {"@TheatreView", "!satchels", "Satchel 1", "Satchel 2"},
+     "COLLECT",
      nullptr,
      [](GameTest &test) -> QString {
          return test.finger().find("WATCH A SHOW") ? "" : "another show began";
      }},
-    {"joinLudus", "ludusJoin", {"!alone", "@LudusView"}, "JOIN LUDUS", nullptr,
+    {"joinLudus",
+     "ludusJoin",
+     {"!alone", "@LudusView"},
+     "JOIN LUDUS",
+     nullptr,
      [](GameTest &test) -> QString {
          return test.overlay<LudusBuildingViewLayout>().visible ? "a building's panel opened" : "";
      }},
-    {"skillConfirm", "updateSkillPts", {"@GladiatorView", "Skill Tree", "Heavy Hand", "Add a point"},
-     "CONFIRM", skillPoints,
+    {"skillConfirm",
+     "updateSkillPts",
+     {"@GladiatorView", "Skill Tree", "Heavy Hand", "Add a point"},
+     "CONFIRM",
+     skillPoints,
      [](GameTest &test) -> QString {
          return test.overlay<SkillViewLayout2>().visible ? "another skill's popup opened" : "";
      }},
@@ -129,9 +155,8 @@ private:
          [this] { arrange([](server::Gladiator &gladiator) { gladiator.willpower.value = 0; }); }},
         {"!elder",
          [this] {
-             server.editWorld([](server::World &world) {
-                 world.ludi.edit("Monkeys").elders.append(member);
-             });
+             server.editWorld(
+                 [](server::World &world) { world.ludi.edit("Monkeys").elders.append(member); });
              app().updateAllStats();
          }},
     };
