@@ -50,6 +50,15 @@ void GameWindow::fitScreen()
     resize(Stage::designSize.scaled(room, Qt::KeepAspectRatio).expandedTo(minimumSize()));
 }
 
+bool GameWindow::event(QEvent *event)
+{
+    if (m_taps.drops(*event)) {
+        event->accept();
+        return true;
+    }
+    return QQuickWindow::event(event);
+}
+
 void GameWindow::whenFirstScreenDrawn(std::function<void()> then)
 {
     auto connection = std::make_shared<QMetaObject::Connection>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/TapGuard.h"
+
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -23,8 +25,14 @@ public:
     /// Calls `then` once, when a frame has shown the game's first screen.
     void whenFirstScreenDrawn(std::function<void()> then);
 
+    TapGuard &taps() { return m_taps; }
+
+protected:
+    bool event(QEvent *event) override;
+
 private:
     ZEVA &m_app;
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_stage;
+    TapGuard m_taps{*this};
 };

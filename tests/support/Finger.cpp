@@ -38,11 +38,6 @@ QQuickItem *takerAt(QQuickItem &item, QPointF scenePoint)
                                                                                         : nullptr;
 }
 
-QPoint centreOf(const QQuickItem &item)
-{
-    return item.mapToScene({item.width() / 2, item.height() / 2}).toPoint();
-}
-
 bool isFlickable(const QQuickItem *item)
 {
     return item->inherits("QQuickFlickable");
@@ -112,6 +107,18 @@ void Finger::press(const QQuickItem &target)
 void Finger::release()
 {
     QTest::mouseRelease(&m_window, Qt::LeftButton, {}, m_pressedAt);
+}
+
+void Finger::again()
+{
+    frame();
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, m_pressedAt);
+    release();
+}
+
+QPoint Finger::centreOf(const QQuickItem &target)
+{
+    return target.mapToScene({target.width() / 2, target.height() / 2}).toPoint();
 }
 
 void Finger::type(const QString &text)

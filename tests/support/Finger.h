@@ -21,6 +21,10 @@ public:
 
     void press(const QQuickItem &target);
     void release();
+    /// Draws a frame, and taps where the last press was, whatever lies there now.
+    void again();
+    /// Where a press on the target lands.
+    static QPoint centreOf(const QQuickItem &target);
     void type(const QString &text);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Scrolls the topmost list that can scroll. False when there is none, or it is at that end.

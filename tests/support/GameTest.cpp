@@ -166,18 +166,47 @@ Finger &GameTest::finger()
     return *m_finger;
 }
 
+const QQuickItem &GameTest::reach(const QString &name, int index)
+{
+    // A test's taps are deliberate: each waits, as a player does, until the window takes it.
+    constexpr int mostWaits = 5;
+    for (int waits = 0;; ++waits) {
+        const QQuickItem *target = finger().find(name, index);
+        if (!target) {
+            QStringList names;
+            for (const QQuickItem *other : finger().targets())
+                names.append(Finger::nameOf(*other));
+            throw std::runtime_error(
+                ("Nothing to tap is named " + name + ", only: " + names.join(", ")).toStdString());
+        }
+        const Clock::Duration wait = window().taps().wait(Finger::centreOf(*target));
+        if (wait == 0ms || waits == mostWaits)
+            return *target;
+        pass(wait);
+    }
+}
+
 void GameTest::tap(const QString &name, int index)
 {
-    const QQuickItem *target = finger().find(name, index);
-    if (!target) {
-        QStringList names;
-        for (const QQuickItem *other : finger().targets())
-            names.append(Finger::nameOf(*other));
-        throw std::runtime_error(
-            ("Nothing to tap is named " + name + ", only: " + names.join(", ")).toStdString());
-    }
-    finger().press(*target);
+    finger().press(reach(name, index));
     finger().release();
+    pass(animationTime);
+}
+
+void GameTest::press(const QString &name)
+{
+    finger().press(reach(name, 0));
+}
+
+void GameTest::doubleTap(const QString &name, Clock::Duration gap)
+{
+    finger().press(reach(name, 0));
+    finger().release();
+    // A window draws the reply as soon as it has it.
+    settle();
+    finger().frame();
+    pass(gap);
+    finger().again();
     pass(animationTime);
 }
 

@@ -82,6 +82,10 @@ public:
     Finger &finger();
     /// Taps the index-th button of that accessible name, and lets its effects play out.
     void tap(const QString &name, int index = 0);
+    /// Presses the button and holds it down, until `finger().release()`.
+    void press(const QString &name);
+    /// Taps the button, and taps again on the same spot `gap` later, whatever lies there by then.
+    void doubleTap(const QString &name, Clock::Duration gap);
     /// Taps the field of that name and types over its text.
     void fillIn(const QString &name, const QString &text);
     /// Whether a visible text holds this.
@@ -99,6 +103,9 @@ public:
     static inline bool allowMissingArt = false;
 
 private:
+    /// The button, once a tap on it would act.
+    const QQuickItem &reach(const QString &name, int index);
+
     QString m_saveFile;
     server::Game::Manner m_manner;
     std::unique_ptr<ZEVA> m_app;

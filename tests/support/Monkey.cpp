@@ -135,10 +135,27 @@ bool Monkey::tapSomething()
     ++tapsOf(target);
 
     const bool isField = target->inherits("QQuickTextInput");
+    // Mostly as a player who has looked first; else before the window would take it.
+    const QString name = Finger::nameOf(*target);
+    if (chance(0.8)) {
+        const QPointer<QQuickItem> looked = target;
+        pass(window().taps().wait(Finger::centreOf(*target)));
+        if (!looked)
+            return true;
+    }
     finger().press(*target);
     if (chance(0.05))
         pass(600ms);
     finger().release();
+    if (!isField && chance(0.25)) {
+        // A double tap, with the first reply in at once or not: the second is no act.
+        if (chance(0.5))
+            settle();
+        pass(Clock::Duration(dice.bounded(401)));
+        const qsizetype calls = net.requests.size();
+        finger().again();
+        EXPECT_EQ(net.requests.size(), calls) << "a double tap on " << name.toStdString();
+    }
     if (isField) {
         finger().pressKey(Qt::Key_A, Qt::ControlModifier);
         finger().type(oneOf(phrases));

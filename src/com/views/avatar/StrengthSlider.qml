@@ -6,6 +6,7 @@ MouseArea {
     id: root
 
     readonly property string name: "Strength"
+    readonly property bool repeats: true
     readonly property int steps: 10
     readonly property real travel: width - knob.width
     property real value

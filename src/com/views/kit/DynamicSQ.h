@@ -9,6 +9,8 @@ class DynamicSQ : public Component
 {
     Q_OBJECT
     QML_VIEW
+    /// Whether each of its taps counts, however fast they follow each other.
+    Q_PROPERTY(bool repeats READ repeats CONSTANT)
 public:
     explicit DynamicSQ(QObject *parent, const QString &label = {}, const QString &colour = "green");
 
@@ -34,6 +36,7 @@ public:
 
     Q_INVOKABLE void tap();
     Q_INVOKABLE virtual void setPressed(bool /*pressed*/) {}
+    virtual bool repeats() const { return false; }
 
 signals:
     void tapped();
@@ -49,6 +52,7 @@ public:
     StepButton(QObject *parent, const QString &mark);
 
     void setPressed(bool pressed) override;
+    bool repeats() const override { return true; }
 
 private:
     void onFrame();

@@ -8,6 +8,7 @@ PushButton {
     enabled: view.enabled
     icon: view.icon
     name: view.accessibleName
+    repeats: view.repeats
     subIcon: view.subIcon
     subText: view.subText
     text: view._bttnLabel

@@ -5,6 +5,8 @@ import Zeva
 MouseArea {
     // What a screen reader calls it.
     required property string name
+    // Whether each of its taps counts, however fast they follow each other, as a stepper's do.
+    property bool repeats: false
 
     signal tapped
 

@@ -9,6 +9,7 @@ Item {
     property bool flashes: true
     property string name
     readonly property alias pressed: area.containsPress
+    property alias repeats: area.repeats
 
     signal tapped
 

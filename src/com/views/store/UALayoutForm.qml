@@ -47,6 +47,7 @@ Item {
 
             TapArea {
                 name: "Dig"
+                repeats: true
 
                 onPressed: root.view.dig()
             }

@@ -209,7 +209,7 @@ TEST_F(SkillTree, PointsSpentInOneSkillUnlockOthers)
     tap("CLOSE");
 
     tap("Heavy Hand");
-    finger().press(*finger().find("Add a point"));
+    press("Add a point");
     pass(1s);
     finger().release();
     tap("CONFIRM");

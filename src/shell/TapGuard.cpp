@@ -1,0 +1,178 @@
+#include "shell/TapGuard.h"
+
+#include "platform/Platform.h"
+
+#include <QGuiApplication>
+#include <QPointerEvent>
+#include <QStyleHints>
+
+namespace {
+
+QList<QQuickItem *> childrenInPaintOrder(const QQuickItem &item)
+{
+    QList<QQuickItem *> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+/// The topmost item that takes a press there, as the window hands it on.
+QQuickItem *takerAt(QQuickItem &item, QPointF scenePoint)
+{
+    if (!item.isVisible() || !item.isEnabled())
+        return nullptr;
+    const bool isInside = item.contains(item.mapFromScene(scenePoint));
+    if (item.clip() && !isInside)
+        return nullptr;
+    const QList<QQuickItem *> children = childrenInPaintOrder(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem *taker = takerAt(**child, scenePoint))
+            return taker;
+    }
+    // A MouseArea has an `enabled` of its own.
+    return isInside && item.acceptedMouseButtons() && item.property("enabled").toBool() ? &item
+                                                                                        : nullptr;
+}
+
+/// A button, as opposed to a field, a list or a slider, which a press only starts to work.
+bool isButton(const QQuickItem *item)
+{
+    return item && item->inherits("QQuickMouseArea");
+}
+
+Clock::Duration now()
+{
+    return platform().clock->elapsed();
+}
+
+/// How far a finger may land from where it was and still be where it was.
+qreal slop()
+{
+    return QGuiApplication::styleHints()->startDragDistance();
+}
+
+bool isNear(QPointF one, QPointF other)
+{
+    return QLineF(one, other).length() <= slop();
+}
+
+} // namespace
+
+TapGuard::TapGuard(QQuickWindow &window)
+    : m_window(window)
+{
+    // A frame shows what changed; that is when it came under the pointer.
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [this] { look(); });
+}
+
+Clock::Duration TapGuard::interval()
+{
+    return Clock::Duration(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+bool TapGuard::drops(const QEvent &event)
+{
+    if (event.type() == QEvent::Leave) {
+        m_pointer.reset();
+        return false;
+    }
+    if (!event.isPointerEvent())
+        return false;
+    const auto &pointer = static_cast<const QPointerEvent &>(event);
+    if (pointer.points().isEmpty())
+        return false;
+    const QPointF point = pointer.points().first().position();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        if (m_pressedAt)
+            return m_dropping;
+        m_dropping = wait(point) > Clock::Duration::zero();
+        m_pressedAt = point;
+        m_pressed = m_under.item;
+        return m_dropping;
+    case QEvent::MouseButtonDblClick:
+        return m_dropping;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        if (m_pressedAt)
+            return m_dropping;
+        pointTo(point);
+        return false;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        const bool allUp = event.type() != QEvent::MouseButtonRelease
+                           || static_cast<const QMouseEvent &>(event).buttons() == Qt::NoButton;
+        if (!m_pressedAt || !allUp)
+            return m_dropping;
+        const bool dropped = std::exchange(m_dropping, false);
+        if (isNear(point, *m_pressedAt)) {
+            // A tap, taken or not: a third one that follows as fast is still part of it.
+            m_lastTap = now();
+            m_lastTapped = m_pressed;
+        } else {
+            pointTo(point);
+        }
+        m_pressedAt.reset();
+        return dropped;
+    }
+    default:
+        return false;
+    }
+}
+
+Clock::Duration TapGuard::wait(QPointF point)
+{
+    touch(point);
+    if (!isButton(m_under.item))
+        return Clock::Duration::zero();
+    const Clock::Duration at = now();
+    // A tap as long after another as a double click is still part of it.
+    const Clock::Duration step(1);
+    Clock::Duration wait = Clock::Duration::zero();
+    const bool repeats = m_under.item == m_lastTapped && m_under.item->property("repeats").toBool();
+    if (m_lastTap != Clock::Duration::min() && !repeats)
+        wait = std::max(wait, m_lastTap + interval() + step - at);
+    if (m_underSince != Clock::Duration::min())
+        wait = std::max(wait, m_underSince + interval() + step - at);
+    return wait;
+}
+
+TapGuard::Target TapGuard::targetAt(QPointF point) const
+{
+    QQuickItem *item = takerAt(*m_window.contentItem(), point);
+    if (!item)
+        return {};
+    return {item, item->property("name").toString(), item->mapRectToScene(item->boundingRect())};
+}
+
+void TapGuard::look()
+{
+    if (!m_pointer)
+        return;
+    Target under = targetAt(*m_pointer);
+    if (under != m_under) {
+        m_under = std::move(under);
+        m_underSince = now();
+    }
+}
+
+void TapGuard::pointTo(QPointF point)
+{
+    m_pointer = point;
+    Target under = targetAt(point);
+    if (under != m_under) {
+        m_under = std::move(under);
+        m_underSince = Clock::Duration::min();
+    }
+}
+
+void TapGuard::touch(QPointF point)
+{
+    if (m_pointer && isNear(point, *m_pointer)) {
+        m_pointer = point;
+        look();
+    } else {
+        pointTo(point);
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <optional>
+
+/// Makes each tap on the window one act, for every button of the game at once.
+///
+/// A player double-taps, and on a desktop double-clicks every button. The server may answer the
+/// first tap before the second comes, and its reply puts another button under the pointer, or
+/// gives the same one another meaning: PROMOTE becomes LEAD, a refill scrolls a token pack into
+/// its place. So a tap on a button acts only when
+/// - it comes more than a double click's time after the tap before it, and
+/// - what lies under a pointer that stood still has been the same for that long: the same button,
+///   with the same name, enabled and in the same place. A pointer that moves onto a button may tap
+///   it at once.
+/// A tap that does not act goes to nothing at all, from its press to its release. A button whose
+/// every tap counts, such as a stepper or the dig of a find, is marked `repeats`, and takes the
+/// taps that follow its own at any pace. Time is the platform's clock.
+class TapGuard
+{
+public:
+    explicit TapGuard(QQuickWindow &window);
+
+    /// Whether the window must drop this event, as part of a tap that does not act.
+    bool drops(const QEvent &event);
+    /// How long from now a tap at this point of the window must wait to act; zero when it would
+    /// act now.
+    Clock::Duration wait(QPointF point);
+
+    /// The platform's double click.
+    static Clock::Duration interval();
+
+private:
+    /// What would take a press at a point.
+    struct Target
+    {
+        QPointer<QQuickItem> item;
+        QString name;
+        QRectF rect;
+
+        bool operator==(const Target &other) const = default;
+    };
+
+    Target targetAt(QPointF point) const;
+    /// Follows what lies under the pointer, at each frame.
+    void look();
+    /// The pointer is at this point, and what it is over has been there since it came.
+    void pointTo(QPointF point);
+    /// The pointer is at this point, which it may have left while nothing was pressed.
+    void touch(QPointF point);
+    Clock::Duration waitOf(const Target &target, Clock::Duration now) const;
+
+    QQuickWindow &m_window;
+    std::optional<QPointF> m_pointer;
+    Target m_under;
+    /// Since when it has lain under a pointer that stood still.
+    Clock::Duration m_underSince = Clock::Duration::min();
+    Clock::Duration m_lastTap = Clock::Duration::min();
+    QPointer<QQuickItem> m_lastTapped;
+    /// Where the press of the tap under way was, and what it was on.
+    std::optional<QPointF> m_pressedAt;
+    QPointer<QQuickItem> m_pressed;
+    bool m_dropping = false;
+};

@@ -1,0 +1,231 @@
+// A player taps twice, as fast as a double click or a little slower, and the server answers the
+// first tap at once: what the reply puts under the finger takes no tap, and the action is one act.
+
+#include "com/views/ludus/LudusBuildingViewLayout.h"
+#include "com/views/progress/SkillViewLayout2.h"
+#include "com/views/store/CoffersView.h"
+#include "game/Errands.h"
+#include "server/wire/Values.h"
+#include "shell/TapGuard.h"
+
+namespace {
+
+using Manner = server::Game::Manner;
+using Cost = double (*)(const server::Game &);
+/// What the first reply must not have led to; empty when it did not.
+using SecondOrder = QString (*)(GameTest &);
+
+const QString member = "Brutus2";
+
+double coins(const server::Game &game)
+{
+    return double(game.gladiator(GameTest::player).coins);
+}
+double tokens(const server::Game &game)
+{
+    return double(game.gladiator(GameTest::player).tokens);
+}
+double willpower(const server::Game &game)
+{
+    return double(game.gladiator(GameTest::player).willpower.value);
+}
+/// Less the points that the skills hold, so that spending them costs.
+double skillPoints(const server::Game &game)
+{
+    double held = 0;
+    for (const auto points : game.gladiator(GameTest::player).skills)
+        held += double(points);
+    return -held;
+}
+
+const server::Ludus &monkeys(const GameTest &test)
+{
+    return *test.server.world().ludi.find("Monkeys");
+}
+
+struct Action
+{
+    const char *name;
+    /// The call of the act; null for one that calls nothing.
+    const char *procedure;
+    /// Errand steps to where the action is.
+    QStringList before;
+    QString tap;
+    /// What the action spends, as the server holds it; null when it spends nothing.
+    Cost cost;
+    SecondOrder secondOrder;
+};
+
+const Action acts[] = {
+    {"promote",
+     "ludusUpdateMember",
+     {"@LudusView", "View " + member},
+     "PROMOTE",
+     nullptr,
+     [](GameTest &test) -> QString {
+         return monkeys(test).lanista != GameTest::player ? "the member took the ludus" : "";
+     }},
+    {"demote",
+     "ludusUpdateMember",
+     {"!elder", "@LudusView", "View " + member},
+     "DEMOTE",
+     nullptr,
+     [](GameTest &test) -> QString {
+         return monkeys(test).members.contains(member) ? "" : "the elder was thrown out";
+     }},
+    {"refill",
+     "forgeBuyOffer2",
+     {"!tired", "@PrayView"},
+     "Refill willpower",
+     tokens,
+     [](GameTest &test) -> QString {
+         return test.finger().find("Refill willpower") ? "" : "a token pack's purchase opened";
+     }},
+    {"forge", "forgeItem", {"@ArmoryCardView", "Wooden Gladius"}, "Forge Damage", coins, nullptr},
+    {"attract", "recruitFollower", {"@FollowersView"}, "Attract Slaves", coins, nullptr},
+    {"exchange", "changeCoffers", {"@CoffersView"}, "EXCHANGE", tokens, nullptr},
+    {"deposit",
+     "changeCoffers",
+     {"@CoffersView", "Amount to deposit=1000"},
+     "DEPOSIT",
+     coins,
+     nullptr},
+    {"doAgain", "completeTask_2", {"@TaskView", "DO TASK"}, "DO AGAIN", willpower, nullptr},
+    {"collect",
+     nullptr,
+     {"@TheatreView", "!satchels", "Satchel 1", "Satchel 2"},
+     "COLLECT",
+     nullptr,
+     [](GameTest &test) -> QString {
+         return test.finger().find("WATCH A SHOW") ? "" : "another show began";
+     }},
+    {"joinLudus",
+     "ludusJoin",
+     {"!alone", "@LudusView"},
+     "JOIN LUDUS",
+     nullptr,
+     [](GameTest &test) -> QString {
+         return test.overlay<LudusBuildingViewLayout>().visible ? "a building's panel opened" : "";
+     }},
+    {"skillConfirm",
+     "updateSkillPts",
+     {"@GladiatorView", "Skill Tree", "Heavy Hand", "Add a point"},
+     "CONFIRM",
+     skillPoints,
+     [](GameTest &test) -> QString {
+         return test.overlay<SkillViewLayout2>().visible ? "another skill's popup opened" : "";
+     }},
+};
+
+constexpr Clock::Duration gaps[] = {0ms, 250ms, 400ms};
+
+class OneTap : public Errands,
+               public testing::WithParamInterface<std::tuple<int, Clock::Duration, Manner>>
+{
+public:
+    OneTap()
+        : Errands(std::get<2>(GetParam()))
+    {
+    }
+
+    void step(const QString &step)
+    {
+        if (const auto own = m_arrangements.find(step); own != m_arrangements.end()) {
+            own->second();
+            pass(300ms);
+        } else {
+            take(step);
+        }
+    }
+
+    /// What the call costs when the server gets it once, from a copy of the world.
+    double costOfOne(Cost cost, const server::World &world, const amf::Request &request)
+    {
+        server::Game twin(
+            ":memory:", [this] { return qint64(clock.seconds()); }, 1);
+        twin.editWorld([&world](server::World &copy) { copy = world; });
+        const double before = cost(twin);
+        twin.call(request.operation, server::argumentsFromWire(request.arguments));
+        return before - cost(twin);
+    }
+
+private:
+    const std::map<QString, std::function<void()>> m_arrangements{
+        {"!tired",
+         [this] { arrange([](server::Gladiator &gladiator) { gladiator.willpower.value = 0; }); }},
+        {"!elder",
+         [this] {
+             server.editWorld(
+                 [](server::World &world) { world.ludi.edit("Monkeys").elders.append(member); });
+             app().updateAllStats();
+         }},
+    };
+};
+
+TEST_P(OneTap, IsOneActWhateverTheReplyPutUnderTheFinger)
+{
+    const Action &action = acts[std::get<0>(GetParam())];
+    const Clock::Duration gap = std::get<1>(GetParam());
+    startRich();
+    settle();
+    uncover();
+    ASSERT_TRUE(breakFree());
+    for (const QString &before : action.before)
+        step(before);
+    const server::World world = server.world();
+    const double before = action.cost ? action.cost(server) : 0;
+    net.requests.clear();
+
+    doubleTap(action.tap, gap);
+    pass(1s);
+
+    if (action.procedure)
+        ASSERT_EQ(net.sent(action.procedure).size(), 1);
+    if (action.cost) {
+        const amf::Request first =
+            *std::ranges::find(net.requests, QString(action.procedure), &amf::Request::operation);
+        const double charge = before - action.cost(server);
+        EXPECT_NE(charge, 0);
+        EXPECT_EQ(charge, costOfOne(action.cost, world, first));
+    }
+    if (action.secondOrder)
+        EXPECT_EQ(action.secondOrder(*this), "");
+    EXPECT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneTap,
+                         testing::Combine(testing::Range(0, int(std::size(acts))),
+                                          testing::ValuesIn(gaps),
+                                          testing::Values(Manner::Kind, Manner::Strict)),
+                         [](const auto &info) {
+                             return acts[std::get<0>(info.param)].name + std::string("_")
+                                    + std::to_string(std::get<1>(info.param).count())
+                                    + (std::get<2>(info.param) == Manner::Kind ? "ms_kind"
+                                                                               : "ms_strict");
+                         });
+
+struct Deliberate : Errands
+{
+    Deliberate()
+    {
+        startRich();
+        settle();
+        uncover();
+    }
+};
+
+TEST_F(Deliberate, TapsAMomentApartAreTwoActsAndAStepperTakesEachTap)
+{
+    ASSERT_TRUE(breakFree());
+    take("@FollowersView");
+    net.requests.clear();
+    doubleTap("Attract Slaves", TapGuard::interval() + 1ms);
+    EXPECT_EQ(net.sent("recruitFollower").size(), 2);
+
+    take("@CoffersView");
+    const double exchange = screen<CoffersView>().exchange;
+    doubleTap("plus", 100ms);
+    EXPECT_EQ(screen<CoffersView>().exchange, exchange + 2);
+}
+
+} // namespace
