@@ -4,6 +4,11 @@ LudusView::LudusView(QObject *parent)
     : Screen(parent)
 {
     showOnly(nullptr);
+    m_shownLudus = m.ludus;
+    // An officer on another device may have taken the player in or sent him away meanwhile.
+    m_followLudus = m.ludus.addNotifier([this] {
+        QMetaObject::invokeMethod(this, &LudusView::followMembership, Qt::QueuedConnection);
+    });
     const bool hasLudus = !m.ludus->isEmpty();
     findBttn.visible = createBttn.visible = !hasLudus;
     ludusBttn.visible = tribuneBttn.visible = othersBttn.visible = hasLudus;
@@ -28,6 +33,7 @@ LudusView::LudusView(QObject *parent)
 
 void LudusView::creationComplete()
 {
+    shell().updateAllStats();
     if (m.ludus->isEmpty()) {
         findBttn.tap();
         return;
@@ -36,6 +42,13 @@ void LudusView::creationComplete()
     BannerButton &firstTab = m.newsPostHold ? tribuneBttn : ludusBttn;
     m.setNewsPostHold(false);
     firstTab.tap();
+}
+
+// Queued, so that a reply that goes to a fresh screen itself has done so first.
+void LudusView::followMembership()
+{
+    if (m.ludus != m_shownLudus && shell().activeScreen() == this)
+        shell().goTo(ScreenId::LudusView);
 }
 
 void LudusView::showOnly(const Component *shown)
