@@ -33,15 +33,16 @@ LudusView::LudusView(QObject *parent)
 
 void LudusView::creationComplete()
 {
-    shell().updateAllStats();
     if (m.ludus->isEmpty()) {
         findBttn.tap();
-        return;
+    } else {
+        findView.initFind();
+        BannerButton &firstTab = m.newsPostHold ? tribuneBttn : ludusBttn;
+        m.setNewsPostHold(false);
+        firstTab.tap();
     }
-    findView.initFind();
-    BannerButton &firstTab = m.newsPostHold ? tribuneBttn : ludusBttn;
-    m.setNewsPostHold(false);
-    firstTab.tap();
+    // Last, so that the panels' own replies come first.
+    shell().updateAllStats();
 }
 
 // Queued, so that a reply that goes to a fresh screen itself has done so first.
