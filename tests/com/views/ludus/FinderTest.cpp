@@ -103,6 +103,34 @@ TEST_F(Finder, TheScreenOpensOnTheLudusThatTheServerHasThePlayerIn)
     EXPECT_TRUE(shows("JOIN LUDUS"));
 }
 
+TEST_F(Finder, AnotherLudusScrollsItsMembersWithinItsSheetBelowTheStatusBar)
+{
+    const QString sun = "House of the Sun";
+    server.editWorld([&](server::World &world) {
+        server::Ludus &ludus = world.ludi.edit(sun);
+        for (const server::Gladiator *rival :
+             world.gladiators.where([](const server::Gladiator &g) { return g.rival; }))
+            ludus.members.append(rival->name);
+    });
+    startAs(5);
+    shell().showEnemy("Tyr");
+    settle();
+    visit(sun);
+    ASSERT_TRUE(finger().scroll(400));
+    const QQuickItem *roll = finger().list();
+    ASSERT_TRUE(roll);
+    const QRectF shown = roll->mapRectToScene(roll->boundingRect());
+    // The design is 320 points wide, and the status bar 90 points high.
+    const qreal points = roll->window()->width() / 320.0;
+    EXPECT_GE(shown.top(), 90 * points);
+    EXPECT_TRUE(roll->clip());
+    // Between the rows lies the sheet, not the profile beneath.
+    const QQuickItem *sheet = roll->parentItem();
+    EXPECT_TRUE(sheet->mapRectToScene(sheet->boundingRect()).contains(shown));
+    EXPECT_TRUE(sheet->inherits("Picture") || sheet->inherits("RasterItem"))
+        << sheet->metaObject()->className();
+}
+
 TEST_F(Finder, AnUnknownRecruitmentIsClosed)
 {
     startAs(5);
