@@ -153,6 +153,8 @@ struct Narration
     QStringList hits;
     QStringList criticals;
     QStringList standoffs;
+    /// Both kept the same wounds; the first to step in takes the round.
+    QStringList evens;
     QStringList answers;
     QStringList dodges;
     QStringList parries;
@@ -160,8 +162,8 @@ struct Narration
     QStringList victories;
     QStringList defeats;
     QStringList draws;
-    JSON_FIELDS(hits, criticals, standoffs, answers, dodges, parries, falls, victories, defeats,
-                draws)
+    JSON_FIELDS(hits, criticals, standoffs, evens, answers, dodges, parries, falls, victories,
+                defeats, draws)
 };
 
 struct Texts

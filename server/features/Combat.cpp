@@ -59,8 +59,7 @@ double addGear(Fighter &fighter, const Gladiator &gladiator)
 /// What one fighter achieved in a round.
 struct Assault
 {
-    double damage = 0;
-    /// What the report tells of it.
+    /// The wounds that stay, which the report tells.
     double kept = 0;
     bool critical = false;
     bool parried = false;
@@ -74,7 +73,6 @@ void hurt(Fighter &target, double damage, Assault &assault)
     target.health -= damage;
     target.damageTaken += damage;
     target.damageKept += kept;
-    assault.damage += damage;
     assault.kept += kept;
 }
 
@@ -130,6 +128,9 @@ QString tellRound(Dice &dice, const Fighter &winner, const Assault &won, const F
     if (won.kept == 0)
         return tell(lines.standoffs);
 
+    if (won.kept == lost.kept && loser.stands())
+        return tell(lines.evens, won.kept);
+
     const QString opening = tell(won.critical ? lines.criticals : lines.hits, won.kept) + u' ';
     const QString answer = lost.kept > 0 ? tell(lines.answers, lost.kept)
                                          : tell(lost.parried ? lines.parries : lines.dodges);
@@ -150,8 +151,9 @@ Round fightRound(Dice &dice, Fighter &attacker, Fighter &defender)
             strike(dice, defender, attacker, defence, attack);
     }
 
-    bool attackerWon =
-        attack.damage == defence.damage ? attackerLeads : attack.damage > defence.damage;
+    // The report tells the wounds that stay, so they decide the round, and an even exchange goes to
+    // the one who stepped in first.
+    bool attackerWon = attack.kept == defence.kept ? attackerLeads : attack.kept > defence.kept;
     if (!attacker.stands() || !defender.stands())
         attackerWon = attacker.stands();
     return {attackerWon, attackerWon ? tellRound(dice, attacker, attack, defender, defence)

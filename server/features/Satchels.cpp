@@ -55,18 +55,22 @@ Satchel fillSatchel(Dice &dice, const Gladiator &gladiator, double bonus)
 Record offerSatchels(Call &call, Gladiator &gladiator, Amount count, const QString &occasion)
 {
     require(count == satchelCount, "The editor of the games offers eight satchels.");
-    if (occasion == u"theatre")
-        require(gladiator.account.theatreShows-- > 0, "There are no more shows today.");
-    else
-        require(gladiator.satchelsOwed-- > 0, "You have earned no reward.");
+    // An offer that was never taken, as when the game ended with the picker open, is offered
+    // again: it was paid for when it was made.
+    if (gladiator.satchelsOffered.isEmpty()) {
+        if (occasion == u"theatre")
+            require(gladiator.account.theatreShows-- > 0, "There are no more shows today.");
+        else
+            require(gladiator.satchelsOwed-- > 0, "You have earned no reward.");
+        const double bonus = effectsOn(call.world, gladiator)[Effect::Satchels];
+        for (Amount number = 1; number <= count; ++number)
+            gladiator.satchelsOffered.append(fillSatchel(call.dice, gladiator, bonus));
+    }
 
-    const double bonus = effectsOn(call.world, gladiator)[Effect::Satchels];
     Record rewards;
-    gladiator.satchelsOffered.clear();
-    for (Amount number = 1; number <= count; ++number) {
-        const Satchel satchel = fillSatchel(call.dice, gladiator, bonus);
-        gladiator.satchelsOffered.append(satchel);
-        rewards["CHEST_" + QString::number(number)] =
+    for (qsizetype index = 0; index < gladiator.satchelsOffered.size(); ++index) {
+        const Satchel &satchel = gladiator.satchelsOffered[index];
+        rewards["CHEST_" + QString::number(index + 1)] =
             QString("kind:%1,amount:%2,rarity:%3")
                 .arg(satchel.kind, QString::number(satchel.amount), rarityCode(satchel.rarity));
     }

@@ -47,6 +47,10 @@ void ServerSettings::followUp(const CallResult &settings)
 {
     guarded([this] { checkRatingPrompt(); });
     m_app.overlays().rewards.close();
+    // The server counted that opening when it made the offer, and keeps the offer until it is
+    // taken.
+    if (const auto kind = m_app.overlays().rewards.leftOpen(); kind && !m.gladiatorName->isEmpty())
+        m_app.showRewards({}, *kind);
     m_app.overlays().viewenemy.close();
 
     if (m.getGameData("zevasettingssound") == u"1")

@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "server/content/Content.h"
 #include "server/features/Combat.h"
 
 namespace server {
@@ -119,6 +120,45 @@ TEST_F(Fights, ABoutTellsTheWoundsThatStayAndNobodyFallsWhileAheadOnRounds)
                            vigor - std::min(vigor, me().vigor.max / 5)));
     }
     EXPECT_GT(falls, 30);
+}
+
+TEST_F(Fights, ARoundGoesToWhoTheReportTellsDealtMoreAndAnEvenOneSaysWhy)
+{
+    static const QRegularExpression number("\\d+");
+    Dice dice(5);
+    int evens = 0;
+    for (int count = 0; count < 300; ++count) {
+        // A pit fighter keeps every wound and a gladiator a share, so the whole damage of a round
+        // and the part that the report tells can favour different sides. Between two gladiators
+        // even rounds are common.
+        Fighter defender = fighterOf(game.world(), game.gladiator("Livia"));
+        if (count % 2 == 0)
+            defender.lastingShare = 100;
+        const Bout bout = fight(dice, fighterOf(game.world(), me()), defender);
+        const bool fell = !bout.attacker.stands() || !bout.defender.stands();
+        for (qsizetype index = 0; index < bout.rounds.size() - (fell ? 1 : 0); ++index) {
+            const Round &round = bout.rounds[index];
+            QList<double> told;
+            for (const QRegularExpressionMatch &match : number.globalMatch(round.story))
+                told.append(match.captured().toDouble());
+            if (told.size() < 2)
+                continue;
+            EXPECT_GE(told[0], told[1]) << qPrintable(round.story);
+            if (told[0] != told[1])
+                continue;
+            ++evens;
+            const auto &[winner, loser] = round.attackerWon
+                                              ? std::pair(bout.attacker.name, bout.defender.name)
+                                              : std::pair(bout.defender.name, bout.attacker.name);
+            QStringList lines = content().narration.evens;
+            for (QString &line : lines)
+                line.replace("%1", winner)
+                    .replace("%2", loser)
+                    .replace("%3", QString::number(told[0]));
+            EXPECT_TRUE(lines.contains(round.story)) << qPrintable(round.story);
+        }
+    }
+    EXPECT_GT(evens, 5);
 }
 
 TEST_F(Fights, StatsGearAndSkillsTipTheScales)

@@ -107,7 +107,7 @@ TEST_F(Store, SatchelsPayOnlyWhatWasOfferedAndPaidFor)
 {
     arrange([](Gladiator &g) { g.satchelsOwed = 1; });
     const QStringList offered = openSatchels("");
-    EXPECT_EQ(act("forgeChestRewards", {"Marcus", 8.0, "tasks"}).outcome(), "ERROR_RESULT");
+    EXPECT_EQ(openSatchels("tasks"), offered) << "an offer not taken comes again, paid for once";
     const QStringList purchases(3, "token,-3");
     for (const QStringList &forged :
          {offered, offered + purchases.first(1), QStringList{"token,999"}, QStringList{"token,-1"},
@@ -130,6 +130,12 @@ TEST_F(Store, SatchelsPayOnlyWhatWasOfferedAndPaidFor)
     EXPECT_EQ(std::tie(me().coins, me().tokens, me().materials, me().fragments),
               std::tie(expected.coins, expected.tokens, expected.materials, expected.fragments));
     EXPECT_EQ(take(offered.first(1)), "ERROR_RESULT");
+    EXPECT_EQ(act("forgeChestRewards", {"Marcus", 8.0, "tasks"}).outcome(), "ERROR_RESULT");
+
+    const QStringList show = openSatchels();
+    const Amount shows = me().account.theatreShows;
+    EXPECT_EQ(openSatchels(), show);
+    EXPECT_EQ(me().account.theatreShows, shows);
 }
 
 TEST_F(Store, TheTheatreHasFiveShowsADayAndNoMapPieceComesTwice)

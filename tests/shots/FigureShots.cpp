@@ -83,6 +83,12 @@ TEST_F(FigureShots, Editor)
     overlay<AvatarLayout>().cp.callout.preview(0x663300);
     shoot("ColorPickerCallout");
     tap("#663300");
+    tap("Color");
+    overlay<AvatarLayout>().cp.callout.preview(0x33ff);
+    overlay<AvatarLayout>().cp.callout.dismiss();
+    tap("Color");
+    shoot("ColorPickerCallout_again");
+    overlay<AvatarLayout>().cp.callout.dismiss();
     tap("BACK");
     tap("Female");
     tap("Previous area");

@@ -43,6 +43,23 @@ TEST_F(LudusShots, Overlays)
                                  .with("gym", "1500");
     shell().showPlayerLudus(amf::Value::array({large.value()}, reply.value().table()->named));
     shoot("LudusResultsPlayerLayout_long");
+    overlay<LudusResultsPlayerLayout>().close();
+
+    // A crowded ludus, scrolled halfway, over a profile.
+    server.editWorld([](server::World &world) {
+        server::Ludus &sun = world.ludi.edit("House of the Sun");
+        for (const server::Gladiator *rival :
+             world.gladiators.where([](const server::Gladiator &g) { return g.rival; })) {
+            if (sun.members.size() < 14)
+                sun.members.append(rival->name);
+        }
+    });
+    shell().showEnemy("Tyr");
+    settle();
+    shell().showPlayerLudus(loaded("House of the Sun"));
+    settle();
+    finger().scroll(520);
+    shoot("LudusResultsPlayerLayout_scrolled");
 }
 
 TEST_F(LudusShots, OwnLudus)

@@ -64,7 +64,8 @@ TEST_F(ShellShots, LongNamesAndLargeNumbers)
     });
     app().updateLogo("fabric-red|stag");
     app().setChatBubble("Wwwwwwwwwwwwwwwwwwww",
-                        QString("Are you not yet weary of losing? ").repeated(4));
+                        "<b>Ave</b> &amp; "
+                            + QString("Are you not yet weary of losing? ").repeated(4));
     ModelStage::set(&Model::unreadTribunePosts, 12'345);
     ModelStage::set(&Model::theatreShows, 150);
     pass(2s);

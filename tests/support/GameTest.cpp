@@ -65,6 +65,14 @@ void GameTest::start()
     settle();
 }
 
+void GameTest::restart()
+{
+    m_finger.reset();
+    m_window.reset();
+    m_app.reset();
+    start();
+}
+
 void GameTest::enrol(int level, const Arrangement &arrange, const QString &gladiatorClass)
 {
     server.create(player, gladiatorClass, level);

@@ -31,6 +31,8 @@ public:
 
     /// Starts the game with whatever the store and the server hold.
     void start();
+    /// Ends the game, as a player who closes it, and starts it again on the same store and server.
+    void restart();
     /// Makes `player` a returning gladiator who has seen every tutorial, without starting the game.
     void enrol(int level, const Arrangement &arrange = {}, const QString &gladiatorClass = "Slave");
     /// Enrols, starts, and closes whatever greets the player.

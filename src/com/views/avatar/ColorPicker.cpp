@@ -74,6 +74,10 @@ ColorPicker::ColorPicker(QObject *parent)
 {
     faceColor.setBinding(
         [this] { return previewColor == 0 ? untinted.value() : colorOf(previewColor); });
+    marked.setBinding([this] {
+        static const QList<int> grid = ColorPickerCallout::dataGroup();
+        return previewColor == 0 ? -1 : int(grid.indexOf(int(previewColor.value())));
+    });
     connect(&callout, &ColorPickerCallout::closed, this, [this](bool committed) {
         if (!committed)
             return;

@@ -49,6 +49,8 @@ public:
     FIELD(QColor, untinted, Qt::black)
     /// The colour that the face is painted.
     FIELD(QColor, faceColor)
+    /// Where the callout's grid has the colour on the face; -1 where it has none, or for 0.
+    FIELD(int, marked, -1)
     CHILD(ColorPickerCallout, callout)
 
     Q_INVOKABLE void tap();

@@ -115,9 +115,9 @@ Backdrop {
                     y: corner.y + 1
                 }
             }
-            // The previewed colour, where the grid has it.
+            // The colour that the area has, where the grid has it.
             Rectangle {
-                readonly property int index: root.view.dataGroup.indexOf(root.view.previewColor)
+                readonly property int index: root.picker.marked
                 readonly property point corner: root.at(Math.max(index, 0))
 
                 border.color: Theme.brightGold

@@ -172,7 +172,8 @@ Picture {
             width: Math.min(implicitWidth, 70)
             x: 6
         }
-        PlainText {
+        // Chat lines come as HTML, as the chat shows them; the cut comes after they are read.
+        HtmlText {
             color: root.view.chatColor
             height: parent.height
             shrinks: false

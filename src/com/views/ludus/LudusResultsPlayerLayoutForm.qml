@@ -8,19 +8,27 @@ Backdrop {
 
     dimming: 0.85
 
-    LudusRoll {
+    // The roll scrolls within a sheet of its own below the status bar, so that nothing beneath
+    // shows between its rows and no row slides over the bar.
+    DynamicBGT {
         anchors.bottom: foot.top
         anchors.bottomMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: 16
-        card: root.view.card
-        model: root.view.moduleLayout
-        width: parent.width
+        anchors.topMargin: 92
+        width: Theme.rowWidth + 2 * Theme.gap
 
-        buttons: DynamicSQForm {
-            size: 10.5
-            view: root.view.bttnJoin
-            width: 100
+        LudusRoll {
+            anchors.fill: parent
+            anchors.margins: Theme.gap
+            card: root.view.card
+            model: root.view.moduleLayout
+
+            buttons: DynamicSQForm {
+                size: 10.5
+                view: root.view.bttnJoin
+                width: 100
+            }
         }
     }
     // Above the tab bar, which it would otherwise seem to belong to.

@@ -4,6 +4,11 @@ LudusView::LudusView(QObject *parent)
     : Screen(parent)
 {
     showOnly(nullptr);
+    m_shownLudus = m.ludus;
+    // An officer on another device may have taken the player in or sent him away meanwhile.
+    m_followLudus = m.ludus.addNotifier([this] {
+        QMetaObject::invokeMethod(this, &LudusView::followMembership, Qt::QueuedConnection);
+    });
     const bool hasLudus = !m.ludus->isEmpty();
     findBttn.visible = createBttn.visible = !hasLudus;
     ludusBttn.visible = tribuneBttn.visible = othersBttn.visible = hasLudus;
@@ -30,12 +35,21 @@ void LudusView::creationComplete()
 {
     if (m.ludus->isEmpty()) {
         findBttn.tap();
-        return;
+    } else {
+        findView.initFind();
+        BannerButton &firstTab = m.newsPostHold ? tribuneBttn : ludusBttn;
+        m.setNewsPostHold(false);
+        firstTab.tap();
     }
-    findView.initFind();
-    BannerButton &firstTab = m.newsPostHold ? tribuneBttn : ludusBttn;
-    m.setNewsPostHold(false);
-    firstTab.tap();
+    // Last, so that the panels' own replies come first.
+    shell().updateAllStats();
+}
+
+// Queued, so that a reply that goes to a fresh screen itself has done so first.
+void LudusView::followMembership()
+{
+    if (m.ludus != m_shownLudus && shell().activeScreen() == this)
+        shell().goTo(ScreenId::LudusView);
 }
 
 void LudusView::showOnly(const Component *shown)

@@ -31,4 +31,9 @@ public:
 
 private:
     void showOnly(const Component *shown);
+    void followMembership();
+
+    /// The ludus that the tabs were chosen for.
+    QString m_shownLudus;
+    QPropertyNotifier m_followLudus;
 };

@@ -7,6 +7,12 @@ namespace {
 constexpr int satchels = 8;
 constexpr int picksAtATime = 2;
 
+/// Holds the kind of the opening while the picker is open, so that a game that ended meanwhile
+/// can bring it back: the server has counted the opening.
+const QString leftOpenKey = "zevarewards";
+/// The stored word for the openings after fights, whose kind is empty.
+const QString fightKind = "fight";
+
 QString chestKey(int satchel)
 {
     return "CHEST_" + QString::number(satchel);
@@ -56,9 +62,18 @@ void RewardsChestLayout::onAdvertsStarted()
     m_advert.listenToAlt();
 }
 
+std::optional<QString> RewardsChestLayout::leftOpen() const
+{
+    const QString kind = m.getGameData(leftOpenKey);
+    if (kind == u"0")
+        return std::nullopt;
+    return kind == fightKind ? QString() : kind;
+}
+
 void RewardsChestLayout::reload()
 {
     m.saveGameData("rewardspause", "1");
+    m.saveGameData(leftOpenKey, typeOfReward.isEmpty() ? fightKind : typeOfReward);
     rewardsObj = {};
     rewardsArr.clear();
     sacksOpened = 0;
@@ -169,6 +184,7 @@ void RewardsChestLayout::withdraw()
     close();
     m.saveGameData("theatrepause", "0");
     m.saveGameData("rewardspause", "0");
+    m.saveGameData(leftOpenKey, "0");
 }
 
 void RewardsChestLayout::report()

@@ -7,6 +7,8 @@
 #include "com/views/kit/Overlay.h"
 #include "com/views/kit/RowList.h"
 
+#include <optional>
+
 class SackLayout2;
 
 /// The satchel picker: eight satchels, of which the player opens two, and two more for each
@@ -31,6 +33,8 @@ public:
     FIELD(QString, hint)
 
     void open(const QString &text, const QString &kind, const QString &title);
+    /// The kind of the opening that was on show when the game last ended, if one was.
+    std::optional<QString> leftOpen() const;
     void onAdvertsStarted();
 
     void addTokens(double amount);

@@ -185,6 +185,26 @@ TEST_F(AvatarLayoutTest, EnterCommitsThePreviewAsSoonAsTheCalloutOpens)
     EXPECT_EQ(editor.skinTint, 0xFF0000);
 }
 
+TEST_F(AvatarLayoutTest, TheGridMarksTheColourThatTheAreaHasEachTimeItOpens)
+{
+    AvatarLayout &editor = openEditor(storedLook);
+    tap("Male");
+    const QList<int> palette = ColorPickerCallout::dataGroup();
+    const auto markedColour = [&] { return palette.value(editor.cp.marked, -1); };
+    EXPECT_EQ(markedColour(), -1) << "an untinted area";
+    tap("Color");
+    tap("#3366cc");
+    tap("Color");
+    EXPECT_EQ(markedColour(), 0x3366cc);
+    editor.cp.callout.preview(0x663300);
+    editor.cp.callout.dismiss();
+    tap("Color");
+    EXPECT_EQ(markedColour(), 0x3366cc) << "not the colour previewed last";
+    editor.cp.callout.dismiss();
+    editor.nextArea();
+    EXPECT_EQ(markedColour(), 0xFF0000) << "the hair's";
+}
+
 TEST_F(AvatarLayoutTest, ThePaletteHoldsEachWebSafeColourOnce)
 {
     const QList<int> palette = ColorPickerCallout::dataGroup();

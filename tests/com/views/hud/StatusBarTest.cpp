@@ -3,7 +3,9 @@
 #include "com/views/hud/AlertCustomLayout.h"
 #include "com/views/hud/AlertLayout.h"
 #include "com/views/hud/BugLayout.h"
+#include "com/views/hud/Notices.h"
 #include "com/views/kit/Theme.h"
+#include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
 #include "support/GameTest.h"
 
@@ -125,6 +127,33 @@ TEST_F(Hud, TheStatusBarWritesTheStateAsItChanges)
     EXPECT_EQ(bar.chatSpeaker, "Crixus:");
     EXPECT_EQ(bar.chatLine, "Hail");
     EXPECT_EQ(bar.chatColor, Theme::cream);
+}
+
+TEST_F(Hud, TheWordFromTheLudusDimsTheScreenBehindItAsAProfileDoes)
+{
+    startAs(3);
+    ModelStage::set(&Model::dailyMsg, "Bring wood and stone.");
+    // The left edge, which every panel leaves uncovered.
+    const auto brightness = [this] {
+        finger().frame();
+        const QImage shot = window().grabWindow();
+        double sum = 0;
+        int pixels = 0;
+        for (int y = shot.height() / 3; y < 2 * shot.height() / 3; y += 4) {
+            for (int x = 0; x < 8; ++x, ++pixels)
+                sum += qGray(shot.pixel(x, y));
+        }
+        return sum / pixels;
+    };
+    const double bare = brightness();
+    app().showDaily();
+    const double word = brightness();
+    overlay<DailyMsgLayout>().close();
+    shell().showEnemy("Tyr");
+    settle();
+    const double profile = brightness();
+    EXPECT_LT(word, 0.5 * bare);
+    EXPECT_NEAR(word, profile, 0.1 * bare);
 }
 
 TEST_F(Hud, OnlyTheTabOfTheScreenOnShowIsLit)

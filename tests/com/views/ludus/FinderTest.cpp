@@ -1,4 +1,5 @@
 #include "com/views/hud/AlertLayout.h"
+#include "com/views/hud/HomeView.h"
 #include "com/views/ludus/LudusBuildingViewLayout.h"
 #include "com/views/ludus/LudusResultsLayout.h"
 #include "com/views/ludus/LudusResultsPlayerLayout.h"
@@ -72,6 +73,62 @@ TEST_F(Finder, AnAnswerThatCameMeanwhileShowsTheLudusThatTookThePlayerIn)
     EXPECT_EQ(view().ludusView.card.ludusName, sun);
     EXPECT_EQ(app().statusbar.ludusLogo,
               storedLudus(sun).background + "|" + storedLudus(sun).emblem);
+}
+
+TEST_F(Finder, TheScreenOpensOnTheLudusThatTheServerHasThePlayerIn)
+{
+    const QString sun = "House of the Sun";
+    startAs(5);
+    open<LudusView>();
+    row(sun).bttnJoin.tap();
+    settle();
+    overlay<AlertLayout>().close();
+    open<HomeView>();
+    // An officer of the ludus takes the player in from another device.
+    server.editWorld([&](server::World &world) { world.ludi.edit(sun).members.append(player); });
+    server.edit(player, [&](server::Gladiator &g) { g.ludus = sun; });
+
+    open<LudusView>();
+    EXPECT_EQ(view().ludusView.card.ludusName, sun);
+    EXPECT_TRUE(view().ludusBttn.visible && !view().findBttn.visible);
+    EXPECT_FALSE(shows("REQUEST INVITE"));
+    EXPECT_EQ(app().statusbar.ludusLogo,
+              storedLudus(sun).background + "|" + storedLudus(sun).emblem);
+
+    open<HomeView>();
+    server.editWorld([&](server::World &world) { world.ludi.edit(sun).members.removeAll(player); });
+    server.edit(player, [&](server::Gladiator &g) { g.ludus.clear(); });
+    open<LudusView>();
+    EXPECT_TRUE(view().findBttn.visible && !view().ludusBttn.visible);
+    EXPECT_TRUE(shows("JOIN LUDUS"));
+}
+
+TEST_F(Finder, AnotherLudusScrollsItsMembersWithinItsSheetBelowTheStatusBar)
+{
+    const QString sun = "House of the Sun";
+    server.editWorld([&](server::World &world) {
+        server::Ludus &ludus = world.ludi.edit(sun);
+        for (const server::Gladiator *rival :
+             world.gladiators.where([](const server::Gladiator &g) { return g.rival; }))
+            ludus.members.append(rival->name);
+    });
+    startAs(5);
+    shell().showEnemy("Tyr");
+    settle();
+    visit(sun);
+    ASSERT_TRUE(finger().scroll(400));
+    const QQuickItem *roll = finger().list();
+    ASSERT_TRUE(roll);
+    const QRectF shown = roll->mapRectToScene(roll->boundingRect());
+    // The design is 320 points wide, and the status bar 90 points high.
+    const qreal points = roll->window()->width() / 320.0;
+    EXPECT_GE(shown.top(), 90 * points);
+    EXPECT_TRUE(roll->clip());
+    // Between the rows lies the sheet, not the profile beneath.
+    const QQuickItem *sheet = roll->parentItem();
+    EXPECT_TRUE(sheet->mapRectToScene(sheet->boundingRect()).contains(shown));
+    EXPECT_TRUE(sheet->inherits("Picture") || sheet->inherits("RasterItem"))
+        << sheet->metaObject()->className();
 }
 
 TEST_F(Finder, AnUnknownRecruitmentIsClosed)

@@ -40,6 +40,19 @@ TEST_F(Chat, TheStatusBarFollowsTheNewestLineHoweverBusyThePlayerIs)
     EXPECT_EQ(listings(), 1) << "a closed chat does not poll";
 }
 
+TEST_F(Chat, TheStatusBarReadsALineAsTheChatDoes)
+{
+    hear("Ave from Valeria! <b>Gold</b> & glory to every one of us who fights today");
+    startAs(3);
+    const QString read =
+        "Ave from Valeria! <b>Gold</b> & glory to every one of us who fights today";
+    EXPECT_TRUE(shows(read));
+    EXPECT_FALSE(shows("&lt;") || shows("&amp;"));
+    shell().showChat();
+    settle();
+    EXPECT_EQ(finger().texts().filter(read).size(), 2) << "the bar and the chat agree";
+}
+
 TEST_F(Chat, TheHeartbeatWaitsForTheFirstLevel)
 {
     startAs(0);

@@ -32,6 +32,15 @@ struct Satchels : GameTest
         for (const int number : numbers)
             emit sack(number).tapped();
     }
+    /// What a satchel can add to.
+    static double wealth(const server::Gladiator &gladiator)
+    {
+        double sum =
+            double(gladiator.coins + gladiator.tokens) + double(gladiator.fragments.size());
+        for (const auto amount : gladiator.materials)
+            sum += double(amount);
+        return sum;
+    }
     QStringList taken() const { return net.sent("forgeRewardsUpdate").last()[1].split('|'); }
 };
 
@@ -62,6 +71,30 @@ TEST_F(Satchels, TwoAreOpenedAndReportedOnlyOnClosing)
     tap("COLLECT");
     EXPECT_EQ(taken(), (QStringList{"bronze,4", "red,3"}));
     EXPECT_EQ(store.values["rewardspause"], "0");
+}
+
+TEST_F(Satchels, AnOpeningLeftWhenTheGameEndedComesBackAtTheNextStartAndIsPaidOnce)
+{
+    const std::pair<const char *, bool> cases[] = {{"theatre", false}, {"", true}};
+    enter(0);
+    for (const auto &[kind, replyLost] : cases) {
+        const server::Gladiator before = stored();
+        if (replyLost)
+            net.loseOnce("forgeChestRewards");
+        shell().showRewards({}, kind);
+        settle();
+        pick({1});
+        restart(); // With the picker open.
+        ASSERT_TRUE(picker().visible) << kind;
+        pick({1, 2});
+        tap("COLLECT");
+        EXPECT_EQ(stored().account.theatreShows, before.account.theatreShows - (*kind != 0));
+        EXPECT_EQ(stored().satchelsOwed, before.satchelsOwed - (*kind == 0));
+        EXPECT_THAT(stored().satchelsOffered, IsEmpty()) << "both picks were paid";
+        EXPECT_GT(wealth(stored()), wealth(before));
+        restart();
+        EXPECT_FALSE(picker().visible) << kind;
+    }
 }
 
 TEST_F(Satchels, ThreePurchasesOpenAllEightAndTheServerAcceptsThem)
