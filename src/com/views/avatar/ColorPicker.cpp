@@ -19,6 +19,11 @@ ColorPickerCallout::ColorPickerCallout(QObject *parent)
     : Component(parent)
 {
     visible = false;
+    previewIndex.setBinding([this] {
+        static const QList<int> grid = dataGroup();
+        return int(grid.indexOf(int(previewColor)));
+    });
+    marksPreview.setBinding([this] { return previewIndex >= 0; });
     connect(&ti, &TextField::edited, this, [this] { previewColor = fromHex(ti.text); });
     connect(&ti, &TextField::accepted, this, &ColorPickerCallout::commit);
 }

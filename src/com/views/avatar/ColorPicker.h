@@ -17,6 +17,9 @@ public:
     static QList<int> dataGroup();
 
     FIELD(uint, previewColor)
+    /// Where the grid has the previewed colour, which it marks, or -1.
+    FIELD(int, previewIndex, -1)
+    FIELD(bool, marksPreview)
     CHILD(TextField, ti)
 
     /// The pointer has come over a swatch.

@@ -117,14 +117,14 @@ Backdrop {
             }
             // The previewed colour, where the grid has it.
             Rectangle {
-                readonly property int index: root.view.dataGroup.indexOf(root.view.previewColor)
+                readonly property int index: root.view.previewIndex
                 readonly property point corner: root.at(Math.max(index, 0))
 
                 border.color: Theme.brightGold
                 border.width: 2
                 color: "transparent"
                 height: root.swatchSize + 3
-                visible: index >= 0
+                visible: root.view.marksPreview
                 width: height
                 x: corner.x - 1
                 y: corner.y - 1
