@@ -35,6 +35,8 @@ HARNESS = "tests/support/"
 # Where the compiler looks for an include after the including file's own folder.
 SEARCHED = ("src", "", "tests")
 CHECKED = ("src", "server", "tests", "bench")
+# The class that Model lets write its state by name, for the tests' fixtures alone.
+STAGE = re.compile(r"^[ \t]*(?:class|struct)[ \t]+ModelStage\b(?![ \t]*;)", re.M)
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]+)[>"]', re.M)
 
 
@@ -228,8 +230,18 @@ def rules(root):
                 yield f"{own}:{line}: {name} lists texts: keep the list in the class"
 
 
+def stages(root):
+    """The files outside the tests that declare the class that may write the game state."""
+    for top in CHECKED:
+        for file in sorted((root / top).rglob("*")):
+            if file.suffix in (".h", ".cpp") and top != "tests" and STAGE.search(file.read_text()):
+                yield file.relative_to(root).as_posix()
+
+
 def breaches(root):
     yield from rules(root)
+    for own in stages(root):
+        yield f"{own} declares ModelStage, which writes the game state: only a test may"
     for own, target in includes(root):
         if why := forbidden(own, target):
             yield f"{own} must not include {target}: {why}"
@@ -320,6 +332,14 @@ SAMPLES = [
         "tests/shell/StartTest.cpp must not include tests/server/ServerTest.h:"
         " another test's own file",
         "tests/support/GameTest.h must not include tests/game/Drive.h: another test's own file"]),
+    ("only a test may declare the class that writes the game state", {
+        "src/com/models/Model.h": "class Model {\n    friend class ModelStage;\n};",
+        "src/com/views/store/Till.cpp": "class ModelStage\n{\n};",
+        "server/Cheat.h": "struct ModelStage : Base {};",
+        "bench/Setup.cpp": "class ModelStage;\nclass ModelStage {};",
+        "tests/support/ModelStage.h": "class ModelStage\n{\n};",
+    }, [f"{name} declares ModelStage, which writes the game state: only a test may"
+        for name in ("bench/Setup.cpp", "server/Cheat.h", "src/com/views/store/Till.cpp")]),
     ("no layout uses Text", {
         "src/com/views/classic/ArenaViewForm.qml": "Item {\n    Text {\n    }\n}\n",
         "tests/shots/Sheet.qml": "Item {\n    label: Text {\n    }\n}\n",
