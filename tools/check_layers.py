@@ -35,6 +35,8 @@ HARNESS = "tests/support/"
 # Where the compiler looks for an include after the including file's own folder.
 SEARCHED = ("src", "", "tests")
 CHECKED = ("src", "server", "tests", "bench")
+# The class that Model lets write its state by name, for the tests' fixtures alone.
+STAGE = re.compile(r"^[ \t]*(?:class|struct)[ \t]+ModelStage\b(?![ \t]*;)", re.M)
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"\n]+)[>"]', re.M)
 
 
@@ -111,7 +113,7 @@ DATA_ROOTS = {"Model", "modelData", "model", "view", "row", "card", "item"}
 COMPARISON = re.compile(r"(?<![=!<>])(?:===?|!==?|<=?|>=?)(?![=>])")
 # Properties that put their text in front of the player.
 SHOWN = {"text", "title", "name", "subText", "caption", "label", "heading", "message", "value",
-         "prompt", "hint"}
+         "prompt", "hint", "note"}
 JOINED = re.compile(r"""["'`]\s*\+|\+\s*["'`]|\.arg\(|\$\{""")
 BINDING = re.compile(r"^[ \t]*(?:(?:readonly|required|default)[ \t]+)*(?:property[ \t]+[\w<>.]+[ \t]+)?"
                      r"([\w.]+)[ \t]*:[ \t]*(.*)$")
@@ -121,8 +123,31 @@ PLACES = {"Item", "Flickable", "ListView", "GridView"}
 LITERAL = re.compile(r'"(?:[^"\\]|\\.)*"|\'(?:[^\'\\]|\\.)*\'')
 
 
+DECLARED = re.compile(r"^[ \t]*(?:(?:readonly|default)[ \t]+)*property[ \t]+[\w<>.]+[ \t]+(\w+)[ \t]*:", re.M)
+# Both sides of a choice, `a ? b : c`, `a || b` or `a ?? b`, but not `?.`.
+CHOICE = re.compile(r"\?(?![.?])|\|\||\?\?")
+LOGIC = re.compile(r"&&|\|\||\?\?")
+# What changes a text rather than shows it: its case, a piece of it, a part put in its place.
+TEXT_METHODS = re.compile(r"\.(?:toLowerCase|toUpperCase|toLocaleLowerCase|toLocaleUpperCase|"
+                          r"charAt|slice|substring|substr|trim\w*|replace\w*|split|padStart|padEnd|"
+                          r"repeat)\s*\(")
+FUNCTION = re.compile(r"^[ \t]*function[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*\{", re.M)
+
+
+def closing(text, start):
+    """Where the block that opens at `start` ends."""
+    depth = 0
+    for at in range(start, len(text)):
+        depth += {"{": 1, "}": -1}.get(text[at], 0)
+        if depth == 0:
+            return at + 1
+    return len(text)
+
+
 def bindings(text):
-    """The line, property and expression of each binding, handlers and functions left out."""
+    """The line, property and expression of each binding, handlers left out, and of each
+    function's body, under the function's name, with the names that the function's own
+    parameters hide."""
     lines = text.split("\n")
     number = 0
     while number < len(lines):
@@ -142,30 +167,81 @@ def bindings(text):
             number += 1
         if expression.lstrip().startswith("function"):
             continue
-        yield start + 1, last, expression
+        yield start + 1, last, expression, set()
+    for found in FUNCTION.finditer(text):
+        # A handler of a signal, in Connections, is one call into the class like any other.
+        if not re.match(r"on[A-Z]", found.group(1)):
+            body = text[found.end() - 1:closing(text, found.end() - 1)]
+            hidden = set(re.findall(r"\w+", found.group(2)))
+            yield text.count("\n", 0, found.start()) + 1, found.group(1), body, hidden
+
+
+def reader(names):
+    """Finds a read of one of the names, straight, through `root.` or `parent.`, or through an id."""
+    return re.compile(r"(?<![\w.])(?:\w+\.)?(?:" + "|".join(sorted(names)) + r")\b(?!\s*:)")
+
+
+def data_names(text, given):
+    """What a layout reads its data from: the roots, what it is given, and every property of its
+    own that is bound to one of those, however many steps away."""
+    names = DATA_ROOTS | given - {"index"}
+    declared = {found.group(1): binding_at(text, found.end()) for found in DECLARED.finditer(text)}
+    while True:
+        reads = reader(names)
+        more = {name for name, expression in declared.items()
+                if name not in names and reads.search(LITERAL.sub('""', expression))}
+        if not more:
+            return names
+        names |= more
+
+
+def binding_at(text, start):
+    """The expression of a binding from `start` to the end of its line, or of its block."""
+    end = text.find("\n", start)
+    expression = text[start:end if end >= 0 else len(text)]
+    if expression.count("{") > expression.count("}"):
+        brace = text.index("{", start)
+        expression = text[start:closing(text, brace)]
+    return expression
 
 
 def rules(root):
     for file in sorted((root / "src").rglob("*.qml")):
         text = re.sub(r"//[^\n]*", "", file.read_text())
         given = {name for kind, name in REQUIRED.findall(text) if kind not in PLACES}
-        roots = DATA_ROOTS | given - {"index"}
-        reads = re.compile(r"(?<![\w.])(?:root\.|parent\.)?(?:" + "|".join(sorted(roots)) + r")\b")
+        names = data_names(text, given)
         own = file.relative_to(root).as_posix()
-        for line, name, expression in bindings(text):
+        for line, name, expression, hidden in bindings(text):
+            reads = reader(names - hidden) if names - hidden else re.compile("(?!)")
             plain = LITERAL.sub('""', expression)
-            if COMPARISON.search(plain) and reads.search(plain):
+            read = len(reads.findall(plain))
+            if COMPARISON.search(plain) and read:
                 yield f"{own}:{line}: {name} compares data: decide it in the class"
+            if TEXT_METHODS.search(plain) and read:
+                yield f"{own}:{line}: {name} changes a text: give the text from the class"
             if name in SHOWN and JOINED.search(expression):
                 yield f"{own}:{line}: {name} builds a text: build it in the class"
-            elif name in SHOWN and "?" in plain and LITERAL.search(expression.replace('""', "")):
+            elif name in SHOWN and CHOICE.search(plain) and (read or LITERAL.search(
+                    expression.replace('""', ""))):
                 yield f"{own}:{line}: {name} chooses a text: choose it in the class"
+            elif LOGIC.search(plain) and read > 1:
+                yield f"{own}:{line}: {name} combines data: decide it in the class"
             if re.search(r'\[\s*""\s*,', plain):
                 yield f"{own}:{line}: {name} lists texts: keep the list in the class"
 
 
+def stages(root):
+    """The files outside the tests that declare the class that may write the game state."""
+    for top in CHECKED:
+        for file in sorted((root / top).rglob("*")):
+            if file.suffix in (".h", ".cpp") and top != "tests" and STAGE.search(file.read_text()):
+                yield file.relative_to(root).as_posix()
+
+
 def breaches(root):
     yield from rules(root)
+    for own in stages(root):
+        yield f"{own} declares ModelStage, which writes the game state: only a test may"
     for own, target in includes(root):
         if why := forbidden(own, target):
             yield f"{own} must not include {target}: {why}"
@@ -256,6 +332,14 @@ SAMPLES = [
         "tests/shell/StartTest.cpp must not include tests/server/ServerTest.h:"
         " another test's own file",
         "tests/support/GameTest.h must not include tests/game/Drive.h: another test's own file"]),
+    ("only a test may declare the class that writes the game state", {
+        "src/com/models/Model.h": "class Model {\n    friend class ModelStage;\n};",
+        "src/com/views/store/Till.cpp": "class ModelStage\n{\n};",
+        "server/Cheat.h": "struct ModelStage : Base {};",
+        "bench/Setup.cpp": "class ModelStage;\nclass ModelStage {};",
+        "tests/support/ModelStage.h": "class ModelStage\n{\n};",
+    }, [f"{name} declares ModelStage, which writes the game state: only a test may"
+        for name in ("bench/Setup.cpp", "server/Cheat.h", "src/com/views/store/Till.cpp")]),
     ("no layout uses Text", {
         "src/com/views/classic/ArenaViewForm.qml": "Item {\n    Text {\n    }\n}\n",
         "tests/shots/Sheet.qml": "Item {\n    label: Text {\n    }\n}\n",
@@ -280,6 +364,49 @@ SAMPLES = [
         "src/com/views/classic/ShopRowForm.qml:7: text builds a text: build it in the class",
         "src/com/views/classic/ShopRowForm.qml:8: name chooses a text: choose it in the class",
         "src/com/views/classic/ShopRowForm.qml:10: icon lists texts: keep the list in the class"]),
+    ("a rule hidden one step away is still a rule", {
+        "src/com/views/store/PackForm.qml": """Item {
+    id: root
+    required property Pack view
+    required property string caption
+    property int cost: view.itemCost
+    property int purse: Model.currentCoin
+    readonly property bool affords: cost <= purse
+    property int slots: 4
+    function fits(count) {
+        return count > root.view.limit;
+    }
+    function at(index) {
+        return index > 0 ? slots : 0;
+    }
+    Label {
+        subColor: cost > purse ? Theme.red : Theme.cream
+        text: root.view.price || "BUY"
+        title: root.view.areaLbl.charAt(0).toUpperCase() + root.view.areaLbl.slice(1)
+        name: root.view.changeNote || root.view.priceTxt
+        caption: root.view.isFilled ? root.view.gladiatorname : root.view.enemyGladiator
+        icon: "icon_" + caption.toLowerCase()
+        note: "Your code: " + Model.promoUID
+        enabled: view.enabled && !view.used
+        visible: root.view.statusbar.visible && (!root.view.navbar.onCapital || shown)
+        opacity: root.enabled ? 1 : 0.5
+        hint: root.view.hint ?? ""
+    }
+}""",
+    }, [f"src/com/views/store/PackForm.qml:{line}: {what}" for line, what in [
+        (7, "affords compares data: decide it in the class"),
+        (9, "fits compares data: decide it in the class"),
+        (16, "subColor compares data: decide it in the class"),
+        (17, "text chooses a text: choose it in the class"),
+        (18, "title changes a text: give the text from the class"),
+        (19, "name chooses a text: choose it in the class"),
+        (20, "caption chooses a text: choose it in the class"),
+        (21, "icon changes a text: give the text from the class"),
+        (22, "note builds a text: build it in the class"),
+        (23, "enabled combines data: decide it in the class"),
+        (24, "visible combines data: decide it in the class"),
+        (26, "hint chooses a text: choose it in the class"),
+    ]]),
 ]
 
 def self_test():

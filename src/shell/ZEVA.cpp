@@ -13,6 +13,8 @@ ZEVA::ZEVA()
     : m_overlays(std::make_unique<Overlays>(this, stack))
 {
     vn.visible = false;
+    showsTitle.setBinding([this] { return !vn.visible || !vn.shown; });
+    showsBackdrop.setBinding([this] { return statusbar.visible && !navbar.onCapital; });
     statusbar.appVer = 'v' + appVersion;
 }
 

@@ -28,6 +28,10 @@ public:
     CHILD(StatusBar, statusbar)
     CHILD(LoadingTextLayout, firstLoadTxt)
     CHILD(OverlayStack, stack, navbar, vn)
+    /// The title stands while no screen is shown.
+    FIELD(bool, showsTitle)
+    /// The backdrop between the bars, which the Capital covers whole while it stands still.
+    FIELD(bool, showsBackdrop)
     Overlays &overlays() const { return *m_overlays; }
 
     /// Starts the phone's services and loads the game. With `screen`, that opens after the load.

@@ -11,31 +11,35 @@ Stage {
 
         // A quick start is over before this has risen above 0, and never draws the title.
         property real reveal
-        readonly property bool wanted: !root.view.vn.visible || !root.view.vn.shown
 
         anchors.fill: parent
-        opacity: reveal
-        visible: wanted && reveal > 0
+        visible: root.view.showsTitle
 
         NumberAnimation on reveal  {
             duration: 450
             from: -2
-            running: title.wanted
+            running: root.view.showsTitle
             to: 1
         }
 
-        Picture {
+        Item {
             anchors.fill: parent
-            mode: Picture.Stretch
-            source: "splash"
-        }
-        Logo {
-        }
-        StrokeText {
-            align: Qt.AlignHCenter
-            text: root.view.firstLoadTxt.loadingLbl
-            width: parent.width
-            y: 470
+            opacity: title.reveal
+            visible: title.reveal > 0
+
+            Picture {
+                anchors.fill: parent
+                mode: Picture.Stretch
+                source: "splash"
+            }
+            Logo {
+            }
+            StrokeText {
+                align: Qt.AlignHCenter
+                text: root.view.firstLoadTxt.loadingLbl
+                width: parent.width
+                y: 470
+            }
         }
     }
     Picture {
@@ -43,7 +47,7 @@ Stage {
         mode: Picture.Stretch
         source: "assets/images/qd/content_bg.png"
         // The Capital covers all of it, unless it is sliding in or out.
-        visible: root.view.statusbar.visible && (!root.view.navbar.onCapital || screen.uncovers)
+        visible: screen.uncovers ? root.view.statusbar.visible : root.view.showsBackdrop
     }
     FormHost {
         id: screen

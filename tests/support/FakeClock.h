@@ -4,6 +4,7 @@
 
 #include <QAnimationDriver>
 #include <QPointer>
+#include <QVariantAnimation>
 
 #include <map>
 
@@ -11,7 +12,18 @@
 class FakeClock : public Clock
 {
 public:
-    FakeClock() { m_animations.install(); }
+    FakeClock()
+    {
+        m_animations.install();
+        // Qt stops the driver whenever no animation runs, and counts the real time that passes
+        // until it starts again into the next animation's first step. One animation that never
+        // ends keeps the driver running, so the layouts' animations follow this clock alone.
+        m_heartbeat.setStartValue(0);
+        m_heartbeat.setEndValue(1);
+        m_heartbeat.setDuration(1000);
+        m_heartbeat.setLoopCount(-1);
+        m_heartbeat.start();
+    }
 
     Duration now() const override { return start + m_elapsed; }
     Duration elapsed() const override { return m_elapsed; }
@@ -67,4 +79,5 @@ private:
     Duration m_elapsed{};
     std::multimap<Duration, Action> m_due;
     Animations m_animations{m_elapsed};
+    QVariantAnimation m_heartbeat;
 };

@@ -92,13 +92,14 @@ Rectangle {
                 text: root.view.footnote
             }
             Repeater {
-                model: root.view.labels.length
+                model: root.view.labels
 
                 MouseArea {
                     id: button
 
                     required property int index
-                    readonly property string name: root.view.labels[index] ?? ""
+                    required property string modelData
+                    readonly property string name: modelData
                     readonly property bool first: index === 0
                     readonly property bool prominent: first && root.view.firstStandsOut
 

@@ -17,6 +17,30 @@ struct GameState : GameTest
     }
 };
 
+/// Whether code outside Model can change a field of this type by assigning it.
+template <class Field, class Value>
+concept Assignable = requires(Field &field, const Value &value)
+{
+    field = value;
+}
+|| requires(Field &field, const Value &value)
+{
+    field += value;
+}
+|| requires(Field &field, const Value &value)
+{
+    field -= value;
+}
+|| requires(Field &field, const Field &other)
+{
+    field = other;
+};
+
+static_assert(Assignable<QProperty<double>, double>, "the check can tell a writable field");
+static_assert(!Assignable<decltype(Model::currentCoin), double>);
+static_assert(!Assignable<decltype(Model::gladiatorName), QString>);
+static_assert(!Assignable<decltype(Model::marksList), QString>);
+
 TEST(State, LayoutsBindToTheModelButCannotWriteIt)
 {
     const QMetaObject &meta = Model::staticMetaObject;

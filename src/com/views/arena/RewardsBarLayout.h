@@ -12,10 +12,11 @@ class RewardsBarLayout : public Component
 public:
     explicit RewardsBarLayout(QObject *parent);
 
-    FIELD(QString, daysText)
-    FIELD(QString, hoursText)
-    FIELD(QString, minsText)
-    FIELD(QString, secsText)
+    /// The time left, "--" each until the first tick.
+    FIELD(QString, daysText, "--")
+    FIELD(QString, hoursText, "--")
+    FIELD(QString, minsText, "--")
+    FIELD(QString, secsText, "--")
     /// The player's own place, after "Your rank: ".
     FIELD(QString, rankText)
 

@@ -115,7 +115,7 @@ DynamicBGT {
             align: Qt.AlignHCenter
             color: Theme.white
             size: 16
-            text: parent.value || "--"
+            text: parent.value
             width: parent.width
         }
         Label {

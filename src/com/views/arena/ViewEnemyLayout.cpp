@@ -4,6 +4,7 @@
 #include "com/models/rules/Fights.h"
 #include "com/views/arena/GladiatorRow.h"
 #include "com/views/kit/Format.h"
+#include "com/views/kit/Theme.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ ViewEnemyLayout::ViewEnemyLayout(QObject *parent)
         return isUnknown ? QString("No gladiator of that name walks these lands.")
                          : QString("The scribes are searching their scrolls...");
     });
+    titleName.setBinding([this] { return isFilled ? *gladiatorname : *enemyGladiator; });
+    titleColor.setBinding([this] { return isFilled ? *nameColor : Theme::gold; });
+    showsMark.setBinding([this] { return isFilled && isMarked; });
     levelLine.setBinding([this] { return "Level " + lvlTxt + ' ' + head.gladiatorClass; });
     fameText.setBinding([this] { return Format::amount(_fame) + " fame"; });
     hasLudus.setBinding([this] { return !enemyLudus->isEmpty(); });

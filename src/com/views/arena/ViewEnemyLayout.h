@@ -27,6 +27,11 @@ public:
     FIELD(QColor, nameColor)
     /// The player has put a bounty on this gladiator.
     FIELD(bool, isMarked)
+    /// The name at the top: the record's, and the one looked up until it comes. Gold until it
+    /// comes, and it stands on parchment once the record shows a mark.
+    FIELD(QString, titleName)
+    FIELD(QColor, titleColor)
+    FIELD(bool, showsMark)
     FIELD(QString, lvlTxt)
     /// The level and the class.
     FIELD(QString, levelLine)

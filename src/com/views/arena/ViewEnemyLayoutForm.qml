@@ -142,7 +142,7 @@ Dialog {
     }
 
     component NameLine: Item {
-        readonly property bool marked: root.view.isFilled && root.view.isMarked
+        readonly property bool marked: root.view.showsMark
 
         implicitHeight: name.height + (marked ? 10 : 0)
 
@@ -156,11 +156,11 @@ Dialog {
         StrokeText {
             id: name
             align: Qt.AlignHCenter
-            color: root.view.isFilled ? root.view.nameColor : Theme.gold
+            color: root.view.titleColor
             maxLines: 2
             outline: !parent.marked
             size: Theme.title
-            text: root.view.isFilled ? root.view.gladiatorname : root.view.enemyGladiator
+            text: root.view.titleName
             width: parent.width - 16
             wrap: true
             x: 8

@@ -46,7 +46,7 @@ Item {
             align: Qt.AlignHCenter
             anchors.fill: parent
             size: Theme.title
-            text: root.view.areaLbl.charAt(0).toUpperCase() + root.view.areaLbl.slice(1)
+            text: root.view.areaTitle
         }
     }
     Arrow {

@@ -87,6 +87,7 @@ AvatarLayout::AvatarLayout(QObject *parent)
     : Overlay(parent)
 {
     areaLbl = areaArr.front().name;
+    areaTitle.setBinding([this] { return areaLbl->left(1).toUpper() + areaLbl->mid(1); });
     untintedTone = skinTone;
     cp.untinted.setBinding([this] { return ColorPicker::colorOf(untintedTone); });
     titleText.setBinding(

@@ -53,6 +53,8 @@ public:
     FIELD(bool, choosingGender, true)
     FIELD(QString, titleText)
     FIELD(QString, areaLbl)
+    /// The area's name as its plate shows it: "Hair".
+    FIELD(QString, areaTitle)
     FIELD(double, mys, 5)
     /// The colour that the current area is drawn in while it has no tint of its own.
     FIELD(uint, untintedTone)

@@ -78,6 +78,7 @@ ColorPicker::ColorPicker(QObject *parent)
         static const QList<int> grid = ColorPickerCallout::dataGroup();
         return previewColor == 0 ? -1 : int(grid.indexOf(int(previewColor.value())));
     });
+    marks.setBinding([this] { return marked >= 0; });
     connect(&callout, &ColorPickerCallout::closed, this, [this](bool committed) {
         if (!committed)
             return;

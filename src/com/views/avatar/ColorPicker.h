@@ -51,6 +51,7 @@ public:
     FIELD(QColor, faceColor)
     /// Where the callout's grid has the colour on the face; -1 where it has none, or for 0.
     FIELD(int, marked, -1)
+    FIELD(bool, marks)
     CHILD(ColorPickerCallout, callout)
 
     Q_INVOKABLE void tap();

@@ -124,7 +124,7 @@ Backdrop {
                 border.width: 2
                 color: "transparent"
                 height: root.swatchSize + 3
-                visible: index >= 0
+                visible: root.picker.marks
                 width: height
                 x: corner.x - 1
                 y: corner.y - 1

@@ -15,14 +15,14 @@ Tappable {
     Picture {
         height: width
         mode: Picture.Slice
-        source: root.view.img ? "card_" + root.view.rarity : "card_bg"
+        source: root.view.cardArt
         width: root.width
 
         Picture {
             anchors.fill: parent
             anchors.margins: 6
             opacity: root.view.img ? 1 : 0.4
-            source: root.view.img || "slot_" + root.view.areaId
+            source: root.view.slotArt
         }
     }
     NumberAlertLayout {

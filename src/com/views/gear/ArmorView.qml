@@ -42,26 +42,32 @@ Picture {
             Total {
                 amount: root.view._damage
                 caption: "Damage"
+                icon: "icon_damage"
             }
             Total {
                 amount: root.view._precision
                 caption: "Precision"
+                icon: "icon_precision"
             }
             Total {
                 amount: root.view._parry
                 caption: "Parry"
+                icon: "icon_parry"
             }
             Total {
                 amount: root.view._critMit
                 caption: "Deflection"
+                icon: "icon_deflection"
             }
             Total {
                 amount: root.view._dmgMit
                 caption: "Protection"
+                icon: "icon_protection"
             }
             Total {
                 amount: root.view._weightMod
                 caption: "Weight"
+                icon: "icon_weight"
             }
         }
     }
@@ -73,7 +79,6 @@ Picture {
         required property string caption
 
         height: 20
-        icon: "icon_" + caption.toLowerCase()
         iconSize: 16
         size: 10
         text: caption

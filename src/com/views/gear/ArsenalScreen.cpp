@@ -22,6 +22,8 @@ AreaControl::AreaControl(QObject *parent, const BodyArea &bodyArea)
     place = int(placeOrder.indexOf(area.id));
     img = Gear::smallPicture(worn.img);
     rarity = worn.rarity;
+    cardArt.setBinding([this] { return img->isEmpty() ? QString("card_bg") : "card_" + rarity; });
+    slotArt.setBinding([this] { return img->isEmpty() ? "slot_" + areaId : *img; });
 }
 
 ArsenalScreen::ArsenalScreen(QObject *parent, ScreenId self)

@@ -23,6 +23,10 @@ public:
     /// The picture of what is worn; empty for nothing.
     FIELD(QString, img)
     FIELD(QString, rarity)
+    /// The card under it, in the colour of the worn item's rarity, and the picture on it: the
+    /// worn item's, or else the empty area's own.
+    FIELD(QString, cardArt)
+    FIELD(QString, slotArt)
     /// How many of the player's items fit here.
     FIELD(int, count)
 

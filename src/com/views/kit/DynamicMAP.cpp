@@ -4,6 +4,7 @@ DynamicMAP::DynamicMAP(QObject *parent, const QString &colour)
     : Component(parent)
 {
     caption.setBinding([this] { return map + " map"; });
+    colourTitle.setBinding([this] { return map->toUpper(); });
     setMap(colour);
 }
 

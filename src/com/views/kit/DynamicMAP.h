@@ -15,6 +15,8 @@ public:
     FIELD(QString, map)
     /// "purple map".
     FIELD(QString, caption)
+    /// The colour as a strip of maps writes it under the map: "PURPLE".
+    FIELD(QString, colourTitle)
     /// The pictures of the pieces that are held.
     FIELD(QStringList, pieces)
     /// True stops the fade on a tap.

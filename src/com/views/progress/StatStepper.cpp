@@ -15,6 +15,9 @@ StatStepper::StatStepper(QObject *parent, const Rule &rule)
     total.setBinding([this, rule] { return confirmed + steps * rule.gain; });
     fontColor.setBinding([this] { return steps > 0 ? Theme::green : Theme::deepOrange; });
     changeNote.setBinding([this, rule] { return steps > 0 ? rule.describe(steps) : QString(); });
+    noteTxt.setBinding([this] { return changeNote->isEmpty() ? *priceTxt : *changeNote; });
+    noteColor.setBinding(
+        [this] { return changeNote->isEmpty() ? Theme::muted : Theme::softGreen; });
     decrease.enabled.setBinding([this] { return steps > 0; });
 }
 

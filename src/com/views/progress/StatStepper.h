@@ -30,6 +30,9 @@ public:
     FIELD(QString, changeNote)
     /// What a step costs, shown until there is a note.
     FIELD(QString, priceTxt)
+    /// The line under the buttons: the note, or else the price.
+    FIELD(QString, noteTxt)
+    FIELD(QColor, noteColor)
     CHILD(StepButton, increase, "plus")
     CHILD(StepButton, decrease, "minus")
 

@@ -33,10 +33,10 @@ RowLayout {
     Label {
         Layout.fillWidth: true
         align: Qt.AlignHCenter
-        color: root.view.changeNote ? Theme.softGreen : Theme.muted
+        color: root.view.noteColor
         maxLines: 2
         size: Theme.small
-        text: root.view.changeNote || root.view.priceTxt
+        text: root.view.noteTxt
         wrap: true
     }
 }

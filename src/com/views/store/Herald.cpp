@@ -42,6 +42,7 @@ Herald::Herald(QObject *parent)
     : Component(parent)
 {
     promofield.promptWith("Enter Promo");
+    codeNote.setBinding([this] { return "Your code: " + *m.promoUID; });
     connect(&promofield, &TextField::accepted, this, &Herald::usePromo);
 }
 

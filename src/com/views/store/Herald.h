@@ -17,6 +17,8 @@ public:
     CHILD(TextField, promofield)
     /// Whether the offer wall's entry is on show.
     FIELD(bool, offertokens)
+    /// The player's own code, under the entry for sharing it.
+    FIELD(QString, codeNote)
 
     void checkOfferWall();
     Q_INVOKABLE void usePromo();

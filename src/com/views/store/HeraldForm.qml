@@ -44,7 +44,7 @@ Column {
         }
     }
     TempleWare {
-        note: "Your code: " + Model.promoUID
+        note: root.view.codeNote
         picture: "offer_share"
         text: "Friends earn 100 tokens."
         title: "Spread the Word"

@@ -27,7 +27,7 @@ Row {
                 bold: true
                 color: Qt.tint(cell.row.map, "#90ffffff")
                 size: Theme.small
-                text: cell.row.map.toUpperCase()
+                text: cell.row.colourTitle
                 width: 49
             }
         }

@@ -39,6 +39,8 @@ SackLayout2::SackLayout2(QObject *parent, int satchelNumber)
 {
     number = satchelNumber;
     satchelName.setBinding([this] { return "Satchel " + QString::number(number); });
+    takesTap.setBinding([this] { return enabled && !used; });
+    lit.setBinding([this] { return enabled || used; });
 }
 
 void SackLayout2::resetLayout()

@@ -33,6 +33,10 @@ public:
     FIELD(QString, rewardsItem)
     FIELD(QString, amount)
     FIELD(QColor, glow)
+    /// Whether a tap opens it: it is on offer and still shut.
+    FIELD(bool, takesTap)
+    /// Whether its box is drawn in full rather than faded: on offer, or opened.
+    FIELD(bool, lit)
 
     void resetLayout();
     void open(const SatchelReward &reward);

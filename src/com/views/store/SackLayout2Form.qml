@@ -6,7 +6,7 @@ Tappable {
 
     required property SackLayout2 view
 
-    enabled: view.enabled && !view.used
+    enabled: view.takesTap
     flashes: false
     implicitHeight: 72
     implicitWidth: 65
@@ -58,7 +58,7 @@ Tappable {
         glow: root.view.glow
         glowRadius: 12
         height: 54
-        opacity: root.view.enabled || root.view.used ? 1 : 0.45
+        opacity: root.view.lit ? 1 : 0.45
         source: root.view.used ? "assets/images/qd/prize_boxes_open.png" : "assets/images/qd/prize_boxes_closed.png"
         width: 65
         y: 16

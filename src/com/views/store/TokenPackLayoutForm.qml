@@ -46,7 +46,7 @@ Tappable {
             anchors.margins: 4
             bold: true
             color: Theme.white
-            text: root.view.price || "BUY"
+            text: root.view.bttnLabel
         }
     }
 }

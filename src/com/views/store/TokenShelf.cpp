@@ -29,6 +29,7 @@ TokenPackLayout::TokenPackLayout(QObject *parent, const TokenPack &shown, int nu
     packName.setBinding([this] { return QString::number(tokens) + " tokens"; });
     caption.setBinding([this] { return Format::amount(tokens) + " Tokens"; });
     picture = "tokens_" + QString::number(number);
+    bttnLabel.setBinding([this] { return price->isEmpty() ? QString("BUY") : *price; });
 }
 
 TokenShelf::TokenShelf(QObject *parent)

@@ -20,6 +20,8 @@ public:
     FIELD(QString, picture)
     /// Empty until the store has named one.
     FIELD(QString, price)
+    /// What its button says: the price, or "BUY" while there is none.
+    FIELD(QString, bttnLabel)
 
 signals:
     void tapped();

@@ -191,13 +191,13 @@ TEST_F(Arena, TheSeasonBarCountsDownToLocalMidnight)
     };
 
     pass(999ms);
-    EXPECT_THAT(texts(bar), testing::Each("")) << "no tick yet";
+    EXPECT_THAT(texts(bar), testing::Each("--")) << "no tick yet";
     pass(1ms);
     EXPECT_THAT(texts(bar), ElementsAre("01", "02", "03", "04"));
     clock.start += 48h;
     pass(1s);
     EXPECT_THAT(texts(bar), ElementsAre("01", "02", "03", "04"));
-    EXPECT_THAT(texts(dateless), testing::Each(""));
+    EXPECT_THAT(texts(dateless), testing::Each("--"));
 }
 
 TEST_F(Arena, TheSeasonBarShowsThePlayersRankAndThePrizes)
