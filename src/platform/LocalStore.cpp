@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 #include <QThread>
 
@@ -20,19 +19,14 @@ namespace {
 // it. An empty lock file that no one holds is this young only in between.
 constexpr std::chrono::milliseconds takingTime(1000);
 
-/// Removes the lock file beside the store if its writer died before it could say who it was:
-/// Qt would take it for a live lock until it was half a minute old. A lock that names its
-/// writer is left to Qt, which knows whether that process runs. Gives true for a lock that a
-/// writer may be taking at this moment.
+/// Removes the lock file beside the store unless a writer holds its flock, which is the writer's
+/// for as long as it runs. Qt would judge the lock by the process that it names alone, and under
+/// a PID namespace a copy killed while writing names the pid that the next copy gets: Qt would
+/// wait until the lock was half a minute old. Gives true for a lock that a writer may be taking
+/// at this moment.
 bool dropAbandonedLock(const QString &path)
 {
     const QString lockPath = path + ".lock";
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (QLockFile(lockPath).getLockInfo(&pid, &host, &program))
-        return false;
-
     const QByteArray name = QFile::encodeName(lockPath);
     const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
