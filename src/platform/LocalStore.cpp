@@ -3,10 +3,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,6 +51,15 @@ bool dropAbandonedLock(const QString &path)
 
 } // namespace
 
+void LocalStore::update(const QStringList &keys,
+                        const std::function<Values(const Values &)> &change)
+{
+    Values now;
+    for (const QString &key : keys)
+        now.insert(key, read(key));
+    write(change(now));
+}
+
 FileStore::FileStore(QString path)
     : m_path(std::move(path))
 {
@@ -82,4 +93,20 @@ void FileStore::write(const Values &values)
     file.sync();
     if (file.status() != QSettings::NoError)
         throw PlatformError("the local store cannot be written");
+}
+
+void FileStore::update(const QStringList &keys, const std::function<Values(const Values &)> &change)
+{
+    // Qt's lock is taken only within a write. This one is held from the reading to the end of the
+    // writing, and being an flock it goes with the copy that holds it, should that copy be killed.
+    const QByteArray name = QFile::encodeName(m_path + ".update");
+    const int file = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0)
+        throw PlatformError("the local store cannot be locked");
+    const auto closing = qScopeGuard([file] { ::close(file); });
+    while (::flock(file, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            throw PlatformError("the local store cannot be locked");
+    }
+    LocalStore::update(keys, change);
 }

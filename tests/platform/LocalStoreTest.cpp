@@ -179,4 +179,30 @@ TEST(FileStore, AKillLeavesTheOldValuesOrTheNew)
     }
 }
 
+TEST(FileStore, TwoCopiesThatRaiseACountTogetherLoseNoStep)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("store.ini");
+    constexpr int steps = 150;
+    const auto raise = [&path] {
+        FileStore store(path);
+        for (int step = 0; step < steps; ++step) {
+            store.update({"count", "other"}, [](const LocalStore::Values &stored) {
+                return LocalStore::Values{{"count", QString::number(stored["count"].toInt() + 1)}};
+            });
+        }
+    };
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        raise();
+        _exit(0);
+    }
+    raise();
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(FileStore(path).read("count"), QString::number(2 * steps));
+}
+
 } // namespace
