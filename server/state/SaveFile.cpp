@@ -122,6 +122,8 @@ void SaveFile::pack()
         run("VACUUM");
     }
     run("PRAGMA incremental_vacuum");
+    // The file shrinks only once the pages have gone from the log into it.
+    run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void SaveFile::commit(World &world, const std::optional<Receipt> &receipt)
