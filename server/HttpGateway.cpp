@@ -267,10 +267,10 @@ void HttpGateway::incomingConnection(qintptr descriptor)
     if (m_connections.size() >= m_bounds.connections) {
         const auto idle = std::ranges::find_if(m_connections, &Connection::isIdle);
         if (idle == m_connections.end()) {
+            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(m_timeout, socket, &QAbstractSocket::abort);
             socket->write(reply(refusal(status::unavailable), {}));
             socket->disconnectFromHost();
-            QTimer::singleShot(m_timeout, socket, &QAbstractSocket::abort);
-            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
             return;
         }
         (*idle)->close();
