@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -75,6 +76,31 @@ void startAndStopOnASave(benchmark::State &state)
         const server::PracticeServer practice({.dataFolder = folder.path()});
 }
 BENCHMARK(startAndStopOnASave)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// What the save file grows by for each call that carries a nonce, long after the first calls.
+void saveGrowthPerCall(benchmark::State &state)
+{
+    const QTemporaryDir folder;
+    prepareSave(folder);
+    const QString path = folder.filePath(server::PracticeServer::saveFileName);
+    qint64 nonce = 1'000'000'000;
+    // The file as it stands once the server that wrote it has stopped.
+    const auto sizeAfter = [&](int calls) {
+        {
+            server::Game game(path, QDateTime::currentSecsSinceEpoch, 1);
+            for (int call = 0; call < calls; ++call)
+                game.call("completeTask_2", {"Marcus", "1", QString::number(++nonce)});
+        }
+        return double(QFileInfo(path).size());
+    };
+    constexpr int calls = 5000;
+    for ([[maybe_unused]] auto iteration : state) {
+        // Past the replies that are kept for resends.
+        const double settled = sizeAfter(2000);
+        state.counters["save_bytes_per_call"] = (sizeAfter(calls) - settled) / calls;
+    }
+}
+BENCHMARK(saveGrowthPerCall)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

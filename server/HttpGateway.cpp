@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <malloc.h>
 #include <optional>
 
 namespace server {
@@ -22,6 +23,7 @@ constexpr char lengthRequired[] = "411 Length Required";
 constexpr char tooLarge[] = "413 Content Too Large";
 constexpr char headTooLarge[] = "431 Request Header Fields Too Large";
 constexpr char notImplemented[] = "501 Not Implemented";
+constexpr char unavailable[] = "503 Service Unavailable";
 constexpr char wrongVersion[] = "505 HTTP Version Not Supported";
 } // namespace status
 
@@ -148,59 +150,109 @@ QByteArray reply(const Framed &request, const QByteArray &body)
     return head + "\r\n" + body;
 }
 
+} // namespace
+
 /// Lives as long as its socket.
-class Connection : public QObject
+class HttpGateway::Connection : public QObject
 {
 public:
-    Connection(QTcpSocket *socket, const HttpGateway::Answer &answer,
-               std::chrono::milliseconds timeout)
+    Connection(QTcpSocket *socket, HttpGateway &gateway)
         : QObject(socket)
         , m_socket(socket)
-        , m_answer(answer)
+        , m_gateway(gateway)
     {
-        // Beyond one whole request, what a caller sends waits in the network.
-        socket->setReadBufferSize(maxRequestSize);
+        // What a caller sends beyond what is read waits in the network.
+        socket->setReadBufferSize(readChunk);
         m_timer.setSingleShot(true);
-        m_timer.setInterval(timeout);
+        m_timer.setInterval(gateway.m_timeout);
         m_timer.callOnTimeout(socket, &QAbstractSocket::abort);
         m_timer.start();
         connect(socket, &QIODevice::readyRead, this, &Connection::proceed);
         connect(socket, &QIODevice::bytesWritten, this, &Connection::proceed);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     }
+    ~Connection() override
+    {
+        m_buffer = QByteArray();
+        m_gateway.takeBack(*this, 0);
+        m_gateway.forget(*this);
+    }
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    /// Between requests, with nothing of one received and nothing left to send.
+    bool isIdle() const
+    {
+        return m_buffer.isEmpty() && m_socket->bytesAvailable() == 0
+               && m_socket->bytesToWrite() == 0;
+    }
+    void close()
+    {
+        m_gateway.forget(*this);
+        m_socket->abort();
+    }
+
+    /// What this connection may hold beyond its share.
+    qsizetype granted = 0;
 
 private:
+    static constexpr qsizetype readChunk = 16 * 1024;
+
     void proceed()
     {
         // A reply goes out whole before the next request is read, so that a caller who sends
         // and never reads cannot fill the memory.
         if (m_socket->state() != QAbstractSocket::ConnectedState || m_socket->bytesToWrite() > 0)
             return;
-        m_buffer += m_socket->read(maxRequestSize - m_buffer.size());
+        const qsizetype wanted =
+            std::min(m_buffer.size() + m_socket->bytesAvailable(), maxRequestSize);
+        if (!m_gateway.grant(*this, wanted)) {
+            refuse();
+            return;
+        }
+        m_buffer += m_socket->read(wanted - m_buffer.size());
         const std::optional<Framed> request = frame(m_buffer);
         if (!request)
             return;
         m_buffer.remove(0, request->size);
+        if (m_buffer.capacity() > share)
+            m_buffer.squeeze();
+        m_gateway.takeBack(*this, m_buffer.size());
         const bool isOk = request->status == status::ok;
-        m_socket->write(reply(*request, isOk ? m_answer(request->body) : QByteArray()));
-        if (request->closes)
+        m_socket->write(reply(*request, isOk ? m_gateway.m_answer(request->body) : QByteArray()));
+        if (request->closes) {
             m_socket->disconnectFromHost();
-        else
+        } else {
             m_timer.start();
+            m_gateway.m_connections.removeOne(this);
+            m_gateway.m_connections.append(this);
+        }
+    }
+
+    /// There is no room for the rest of the request, which cannot be passed over.
+    void refuse()
+    {
+        m_socket->write(reply(refusal(status::unavailable), {}));
+        m_socket->disconnectFromHost();
     }
 
     QTcpSocket *m_socket;
-    const HttpGateway::Answer &m_answer;
+    HttpGateway &m_gateway;
     QTimer m_timer;
     QByteArray m_buffer;
 };
 
-} // namespace
-
-HttpGateway::HttpGateway(Answer answer, std::chrono::milliseconds timeout)
+HttpGateway::HttpGateway(Answer answer, std::chrono::milliseconds timeout, Bounds bounds)
     : m_answer(std::move(answer))
     , m_timeout(timeout)
+    , m_bounds(bounds)
 {
+}
+
+HttpGateway::~HttpGateway()
+{
+    // Before the members that the connections tell when they go.
+    for (Connection *connection : QList(m_connections))
+        delete connection->parent();
 }
 
 void HttpGateway::incomingConnection(qintptr descriptor)
@@ -212,7 +264,47 @@ void HttpGateway::incomingConnection(qintptr descriptor)
     }
     // Sends small replies at once instead of holding them back to fill a packet.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    new Connection(socket, m_answer, m_timeout);
+    if (m_connections.size() >= m_bounds.connections) {
+        const auto idle = std::ranges::find_if(m_connections, &Connection::isIdle);
+        if (idle == m_connections.end()) {
+            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(m_timeout, socket, &QAbstractSocket::abort);
+            socket->write(reply(refusal(status::unavailable), {}));
+            socket->disconnectFromHost();
+            return;
+        }
+        (*idle)->close();
+    }
+    m_connections.append(new Connection(socket, *this));
+}
+
+bool HttpGateway::grant(Connection &connection, qsizetype size)
+{
+    const qsizetype beyond = std::max<qsizetype>(size - share, 0);
+    if (beyond <= connection.granted)
+        return true;
+    const qsizetype pool = std::max<qsizetype>(m_bounds.bytes - m_bounds.connections * share, 0);
+    if (m_granted - connection.granted + beyond > pool)
+        return false;
+    m_granted += beyond - connection.granted;
+    connection.granted = beyond;
+    return true;
+}
+
+void HttpGateway::takeBack(Connection &connection, qsizetype size)
+{
+    const qsizetype beyond = std::max<qsizetype>(size - share, 0);
+    if (beyond >= connection.granted)
+        return;
+    m_granted -= connection.granted - beyond;
+    connection.granted = beyond;
+    // The allocator keeps what a large request freed unless it is told to give it back.
+    malloc_trim(0);
+}
+
+void HttpGateway::forget(Connection &connection)
+{
+    m_connections.removeOne(&connection);
 }
 
 } // namespace server

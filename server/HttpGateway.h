@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QTcpServer>
 
 #include <chrono>
@@ -19,19 +20,50 @@ public:
     /// The game's requests are a few hundred bytes.
     static constexpr qsizetype maxBodySize = 1024 * 1024;
 
+    /// What each connection may hold of its requests at any time, many of the game's among it.
+    static constexpr qsizetype share = 32 * 1024;
+
     /// The body of the AMF reply to the body of a request.
     using Answer = std::function<QByteArray(const QByteArray &body)>;
 
+    /// What the gateway takes on at most, so that many callers, or a few that send large bodies
+    /// slowly, leave room for the others.
+    struct Bounds
+    {
+        /// Connections read at once. Past it, a new one takes the place of the one that has waited
+        /// longest for its next request; while every one is in the middle of one, it gets 503.
+        int connections;
+        /// Bytes of requests held for all of them together, their shares among it. A connection
+        /// that needs more than its share when there is no more gets 503.
+        qsizetype bytes;
+    };
+    static constexpr Bounds defaultBounds{.connections = 200, .bytes = 64 * 1024 * 1024};
+
     /// Drops a connection that has not sent a whole request within `timeout` of connecting or
     /// of the last reply, or that does not take a reply within that time.
-    HttpGateway(Answer answer, std::chrono::milliseconds timeout);
+    HttpGateway(Answer answer, std::chrono::milliseconds timeout, Bounds bounds = defaultBounds);
+    ~HttpGateway() override;
+    Q_DISABLE_COPY_MOVE(HttpGateway)
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
+    class Connection;
+
+    /// Lets `connection` hold `size` bytes, or says that there is no room for them.
+    bool grant(Connection &connection, qsizetype size);
+    /// Takes back what `connection` held beyond `size`.
+    void takeBack(Connection &connection, qsizetype size);
+    void forget(Connection &connection);
+
     Answer m_answer;
     std::chrono::milliseconds m_timeout;
+    Bounds m_bounds;
+    /// In the order in which they last began to wait for a request.
+    QList<Connection *> m_connections;
+    /// What the connections hold beyond their shares.
+    qsizetype m_granted = 0;
 };
 
 } // namespace server

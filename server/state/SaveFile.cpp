@@ -15,6 +15,7 @@ namespace {
 constexpr qint64 applicationId = 0x5A455641; // "ZEVA"
 constexpr qint64 formatVersion = 1;
 constexpr int repliesKept = 500;
+constexpr qint64 incrementalVacuum = 2;
 
 QByteArray packed(const QVariant &reply)
 {
@@ -61,6 +62,9 @@ SaveFile::SaveFile(const QString &path)
     const bool isBlank = number("SELECT count(*) FROM sqlite_master") == 0;
     if (!isBlank)
         checkFormat();
+    // So that the pages that a commit frees can be given back, from the first page on.
+    if (isBlank)
+        run(QString("PRAGMA auto_vacuum = %1").arg(incrementalVacuum));
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
     run("BEGIN EXCLUSIVE");
@@ -106,6 +110,20 @@ void SaveFile::load(World &world)
     if (!world.isFounded() && !world.gladiators.all().isEmpty())
         fail("its realm is missing");
     world.keepChanges();
+    pack();
+}
+
+void SaveFile::pack()
+{
+    // A file kept without auto-vacuum until now takes it on with a vacuum, which also packs
+    // what the earlier server left on pages of their own.
+    if (number("PRAGMA auto_vacuum") != incrementalVacuum) {
+        run(QString("PRAGMA auto_vacuum = %1").arg(incrementalVacuum));
+        run("VACUUM");
+    }
+    run("PRAGMA incremental_vacuum");
+    // The file shrinks only once the pages have gone from the log into it.
+    run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void SaveFile::commit(World &world, const std::optional<Receipt> &receipt)
@@ -140,9 +158,22 @@ void SaveFile::writeChanges(World &world)
 
 void SaveFile::writeReceipt(const Receipt &receipt)
 {
-    run("INSERT INTO receipts (nonce, request, reply) VALUES (?, ?, ?)",
-        {receipt.nonce, receipt.request, packed(receipt.reply)});
-    run("UPDATE receipts SET reply = NULL WHERE id = last_insert_rowid() - ?", {repliesKept});
+    const qint64 id = run("INSERT INTO receipts (nonce, request, reply) VALUES (?, ?, ?)",
+                          {receipt.nonce, receipt.request, packed(receipt.reply)})
+                          .lastInsertId()
+                          .toLongLong();
+    // No resend is waited for this long, so only the nonce is kept of the receipt. Its row is
+    // written anew: SQLite packs the rows that it deletes and inserts, but would leave one that
+    // merely shrank alone on the page that its reply had filled.
+    const qint64 forgotten = id - repliesKept;
+    QSqlQuery old =
+        run("SELECT nonce FROM receipts WHERE id = ? AND reply IS NOT NULL", {forgotten});
+    if (!old.next())
+        return;
+    const QString nonce = old.value(0).toString();
+    old.finish();
+    run("DELETE FROM receipts WHERE id = ?", {forgotten});
+    run("INSERT INTO receipts (id, nonce, request) VALUES (?, ?, X'')", {forgotten, nonce});
 }
 
 std::optional<Receipt> SaveFile::receipt(const QString &nonce)

@@ -20,7 +20,7 @@ struct SaveError : std::runtime_error
 struct Receipt
 {
     QString nonce;
-    /// A digest of the procedure and its arguments.
+    /// A digest of the procedure and its arguments; empty, like the reply, once the receipt is old.
     QByteArray request;
     /// Invalid once the receipt is so old that only the nonce is remembered.
     QVariant reply;
@@ -33,6 +33,7 @@ class SaveFile
 public:
     explicit SaveFile(const QString &path);
 
+    /// Once the world has loaded, the file gives back the room that it does not use.
     void load(World &world);
     /// Writes the world's changes and the receipt in one transaction.
     void commit(World &world, const std::optional<Receipt> &receipt = {});
@@ -50,6 +51,8 @@ private:
 
     void createTables();
     void checkFormat();
+    /// Gives the free pages back to the system.
+    void pack();
     void writeChanges(World &world);
     void writeReceipt(const Receipt &receipt);
     QSqlQuery run(const QString &statement, const QVariantList &values = {});

@@ -3,11 +3,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,19 +21,14 @@ namespace {
 // it. An empty lock file that no one holds is this young only in between.
 constexpr std::chrono::milliseconds takingTime(1000);
 
-/// Removes the lock file beside the store if its writer died before it could say who it was:
-/// Qt would take it for a live lock until it was half a minute old. A lock that names its
-/// writer is left to Qt, which knows whether that process runs. Gives true for a lock that a
-/// writer may be taking at this moment.
+/// Removes the lock file beside the store unless a writer holds its flock, which is the writer's
+/// for as long as it runs. Qt would judge the lock by the process that it names alone, and under
+/// a PID namespace a copy killed while writing names the pid that the next copy gets: Qt would
+/// wait until the lock was half a minute old. Gives true for a lock that a writer may be taking
+/// at this moment.
 bool dropAbandonedLock(const QString &path)
 {
     const QString lockPath = path + ".lock";
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (QLockFile(lockPath).getLockInfo(&pid, &host, &program))
-        return false;
-
     const QByteArray name = QFile::encodeName(lockPath);
     const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
@@ -54,6 +50,15 @@ bool dropAbandonedLock(const QString &path)
 }
 
 } // namespace
+
+void LocalStore::update(const QStringList &keys,
+                        const std::function<Values(const Values &)> &change)
+{
+    Values now;
+    for (const QString &key : keys)
+        now.insert(key, read(key));
+    write(change(now));
+}
 
 FileStore::FileStore(QString path)
     : m_path(std::move(path))
@@ -88,4 +93,20 @@ void FileStore::write(const Values &values)
     file.sync();
     if (file.status() != QSettings::NoError)
         throw PlatformError("the local store cannot be written");
+}
+
+void FileStore::update(const QStringList &keys, const std::function<Values(const Values &)> &change)
+{
+    // Qt's lock is taken only within a write. This one is held from the reading to the end of the
+    // writing, and being an flock it goes with the copy that holds it, should that copy be killed.
+    const QByteArray name = QFile::encodeName(m_path + ".update");
+    const int file = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0)
+        throw PlatformError("the local store cannot be locked");
+    const auto closing = qScopeGuard([file] { ::close(file); });
+    while (::flock(file, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            throw PlatformError("the local store cannot be locked");
+    }
+    LocalStore::update(keys, change);
 }

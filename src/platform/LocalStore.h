@@ -3,6 +3,9 @@
 #include "platform/PlatformError.h"
 
 #include <QMap>
+#include <QStringList>
+
+#include <functional>
 
 /// A few texts by key that survive a restart. Both operations may throw PlatformError.
 class LocalStore
@@ -16,6 +19,10 @@ public:
     virtual QString read(const QString &key) = 0;
     /// Stores all of the values or none of them.
     virtual void write(const Values &values) = 0;
+    /// Gives `change` what the keys hold now, and stores the values that it returns, in one step
+    /// that no other copy of the game on the same store comes between.
+    virtual void update(const QStringList &keys,
+                        const std::function<Values(const Values &)> &change);
 };
 
 /// A store in an INI file, which is replaced as a whole, so that a kill leaves the old or the new.
@@ -26,6 +33,8 @@ public:
 
     QString read(const QString &key) override;
     void write(const Values &values) override;
+    void update(const QStringList &keys,
+                const std::function<Values(const Values &)> &change) override;
 
 private:
     QString m_path;

@@ -2,6 +2,7 @@
 #include "game/Garbler.h"
 #include "shell/ZEVA.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -22,6 +23,29 @@ std::string mannerName(const testing::TestParamInfo<Manner> &info)
 {
     return info.param == Manner::Kind ? "Kind" : "Strict";
 }
+
+/// Counts the requests that come again with a nonce that the server has seen.
+class Resends
+{
+public:
+    /// Notes the request, and tells whether it is one of them.
+    bool isResend(const amf::Request &request)
+    {
+        const QString last =
+            request.arguments.empty() ? "" : CallResult(request.arguments.back()).text();
+        const bool hasNonce = last.size() == 10 && toNumber(last) >= 1e9
+                              && request.operation != u"getGladiatorInit_forge2";
+        const bool isSeen = hasNonce && m_nonces.contains(last);
+        m_nonces.insert(last);
+        count += isSeen;
+        return isSeen;
+    }
+
+    int count = 0;
+
+private:
+    QSet<QString> m_nonces;
+};
 
 /// Plays while the network drops, delays, repeats and so reorders, and the server restarts.
 class BadNetwork : SaveFolder, public Monkey, public testing::WithParamInterface<Manner>
@@ -49,19 +73,13 @@ public:
     /// The server's reply. A request that ends in a nonce must change nothing when it comes again.
     amf::Reply serve(const amf::Request &request)
     {
-        const QString last =
-            request.arguments.empty() ? "" : CallResult(request.arguments.back()).text();
-        const bool hasNonce = last.size() == 10 && toNumber(last) >= 1e9
-                              && request.operation != u"getGladiatorInit_forge2";
-        if (!hasNonce || !m_nonces.contains(last)) {
-            m_nonces.insert(last);
+        if (!resends.isResend(request)) {
             const double tokens = savedPlayer()["tokens"].toDouble();
             amf::Reply reply = net.ask(request);
             packsCredited +=
                 request.operation == u"buyTokens_2" && savedPlayer()["tokens"].toDouble() > tokens;
             return reply;
         }
-        ++resends;
         const auto before = savedPlayer();
         amf::Reply reply = net.ask(request);
         EXPECT_TRUE(savedPlayer() == before)
@@ -101,10 +119,7 @@ public:
     Clock::Duration downUntil{};
     int packsPaid = 0;
     int packsCredited = 0;
-    int resends = 0;
-
-private:
-    QSet<QString> m_nonces;
+    Resends resends;
 };
 
 TEST_P(BadNetwork, LosesNothingRepeatsNothingAndLeavesNobodyStuck)
@@ -115,6 +130,10 @@ TEST_P(BadNetwork, LosesNothingRepeatsNothingAndLeavesNobodyStuck)
                      [this] { ++packsPaid; });
     QObject::connect(world.iosStore.get(), &IosStore::purchaseSucceeded, [this] { ++packsPaid; });
 
+    const auto report = qScopeGuard([this] {
+        std::printf("%s, %d credited; %d resends\n", qPrintable(tally()), packsCredited,
+                    resends.count);
+    });
     for (int action = 1; action <= actions && !HasFailure(); ++action) {
         stormy = true;
         if (chance(0.004)) {
@@ -128,7 +147,6 @@ TEST_P(BadNetwork, LosesNothingRepeatsNothingAndLeavesNobodyStuck)
             net.requests.clear();
         }
     }
-    std::printf("%d resends, %d packs paid for\n", resends, packsPaid);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadNetwork, bothManners, mannerName);
@@ -144,6 +162,7 @@ public:
 
     void carry(const amf::Request &request, FakeNetwork::Delivery delivery)
     {
+        resends.isResend(request);
         delivery.reply = net.ask(request);
         if (hostile && !delivery.reply.fault && chance(0.4))
             delivery.reply.result = spoil(delivery.reply.result);
@@ -151,6 +170,7 @@ public:
     }
 
     bool hostile = true;
+    Resends resends;
 };
 
 TEST_P(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
@@ -159,6 +179,8 @@ TEST_P(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
     taboo = QStringList{"REBIRTH"};
     net.route = std::bind_front(&BadReplies::carry, this);
 
+    const auto report = qScopeGuard(
+        [this] { std::printf("%s; %d resends\n", qPrintable(tally()), resends.count); });
     constexpr int actionsBetweenLoads = 50;
     for (int action = 1; action <= actions && !HasFailure(); ++action) {
         act();

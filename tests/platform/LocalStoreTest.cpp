@@ -44,12 +44,14 @@ TEST(FileStore, AWriteThatChangesNothingWaitsForNoLock)
     held.unlock();
 }
 
-/// A copy of the game that was killed, or stopped, as it had just made the lock file, before it
-/// could write who it was into it.
+/// Another copy of the game as it writes the store: it makes the lock file, and may be killed
+/// before it takes the lock's flock, or stay stopped with or without it.
 class LockTaker
 {
 public:
-    explicit LockTaker(const QString &lockPath, bool killed)
+    enum Fate { KilledBeforeTheFlock, StoppedWithoutTheFlock, StoppedWithTheFlock };
+
+    LockTaker(const QString &lockPath, Fate fate)
     {
         int ready[2];
         EXPECT_EQ(pipe(ready), 0);
@@ -59,9 +61,10 @@ public:
         if (m_pid == 0) {
             close(m_release[1]);
             const int file = open(name.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
-            if (killed)
+            if (fate == KilledBeforeTheFlock)
                 raise(SIGKILL);
-            flock(file, LOCK_EX | LOCK_NB);
+            if (fate == StoppedWithTheFlock)
+                flock(file, LOCK_EX | LOCK_NB);
             char byte = 0;
             (void)!write(ready[1], &byte, 1);
             (void)!read(m_release[0], &byte, 1);
@@ -69,7 +72,7 @@ public:
             _exit(0);
         }
         close(ready[1]);
-        if (killed) {
+        if (fate == KilledBeforeTheFlock) {
             waitpid(m_pid, nullptr, 0);
         } else {
             char byte = 0;
@@ -83,34 +86,69 @@ public:
         close(m_release[0]);
         waitpid(m_pid, nullptr, 0);
     }
-    /// Lets a live one go on, and give the lock up.
+    /// Lets a stopped one go on, and give the lock up.
     void release()
     {
         if (m_release[1] >= 0)
             close(std::exchange(m_release[1], -1));
     }
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
     int m_release[2] = {-1, -1};
 };
 
-TEST(FileStore, AnEmptyLockHoldsUpAWriteOnlyWhileItsWriterRuns)
+/// Writes into a lock file who holds it, as Qt does once it has the flock: `pid` in place of this
+/// process's own.
+void sayWhoHolds(const QString &lockPath, qint64 pid)
 {
+    const QTemporaryDir scratch;
+    QLockFile own(scratch.filePath("own.lock"));
+    ASSERT_TRUE(own.tryLock());
+    QFile ownFile(scratch.filePath("own.lock"));
+    ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
+    QByteArray who = ownFile.readAll();
+    who.replace(0, who.indexOf('\n'), QByteArray::number(pid));
+    QFile lock(lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Append));
+    lock.write(who);
+}
+
+TEST(FileStore, ALockHoldsUpAWriteOnlyWhileAWriterHoldsItsFlock)
+{
+    enum Named { Nobody, TheTaker, ThisProcess };
+    const struct
+    {
+        const char *what;
+        LockTaker::Fate fate;
+        Named named;
+        bool holdsUp;
+    } cases[] = {
+        {"left empty by a kill", LockTaker::KilledBeforeTheFlock, Nobody, false},
+        {"being taken", LockTaker::StoppedWithTheFlock, Nobody, true},
+        {"held", LockTaker::StoppedWithTheFlock, TheTaker, true},
+        {"naming a copy that runs and does not hold it", LockTaker::StoppedWithoutTheFlock,
+         TheTaker, false},
+        // Under a PID namespace, the copy that was killed had the pid that this one has now.
+        {"naming this process", LockTaker::KilledBeforeTheFlock, ThisProcess, false},
+    };
     const QTemporaryDir folder;
     const QString path = folder.filePath("store.ini");
     FileStore store(path);
-    for (const bool killed : {true, false}) {
-        SCOPED_TRACE(killed ? "killed" : "running");
-        const QString value = killed ? "after a kill" : "after a release";
-        LockTaker taker(path + ".lock", killed);
+    for (const auto &[what, fate, named, holdsUp] : cases) {
+        SCOPED_TRACE(what);
+        LockTaker taker(path + ".lock", fate);
         ASSERT_TRUE(QFileInfo::exists(path + ".lock"));
+        if (named != Nobody)
+            sayWhoHolds(path + ".lock", named == ThisProcess ? getpid() : taker.pid());
+        const QString value = what;
         auto write = std::async(std::launch::async, [&] { store.write({{"value", value}}); });
-        if (!killed) {
+        if (holdsUp) {
             EXPECT_EQ(write.wait_for(std::chrono::seconds(2)), std::future_status::timeout);
             taker.release();
         }
-        // Qt would wait for half a minute before it took the lock for a dead one.
+        // Qt would wait until the lock was half a minute old.
         ASSERT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         write.get();
         EXPECT_EQ(store.read("value"), value);
@@ -139,6 +177,32 @@ TEST(FileStore, AKillLeavesTheOldValuesOrTheNew)
         ASSERT_GE(store.read("first").size(), 2000);
         ASSERT_EQ(store.read("first"), store.read("last"));
     }
+}
+
+TEST(FileStore, TwoCopiesThatRaiseACountTogetherLoseNoStep)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("store.ini");
+    constexpr int steps = 150;
+    const auto raise = [&path] {
+        FileStore store(path);
+        for (int step = 0; step < steps; ++step) {
+            store.update({"count", "other"}, [](const LocalStore::Values &stored) {
+                return LocalStore::Values{{"count", QString::number(stored["count"].toInt() + 1)}};
+            });
+        }
+    };
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        raise();
+        _exit(0);
+    }
+    raise();
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(FileStore(path).read("count"), QString::number(2 * steps));
 }
 
 } // namespace

@@ -162,5 +162,64 @@ TEST_F(Gateway, DropsAConnectionThatIsIdleOrStalls)
     EXPECT_EQ(replies(trickle, hasty), QStringList());
 }
 
+/// A caller that has sent `bytes` and waits.
+std::unique_ptr<QTcpSocket> caller(const HttpGateway &gateway, const QByteArray &bytes)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, gateway.serverPort());
+    EXPECT_TRUE(socket->waitForConnected());
+    socket->write(bytes);
+    EXPECT_TRUE(bytes.isEmpty() || socket->waitForBytesWritten());
+    // The gateway takes in what it may of them.
+    wait(200ms);
+    return socket;
+}
+
+/// The status that the gateway gave before it closed the connection, or why not.
+QString closedWith(QTcpSocket &socket)
+{
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5s, &loop, &QEventLoop::quit);
+    if (socket.state() == QAbstractSocket::ConnectedState)
+        loop.exec();
+    if (socket.state() == QAbstractSocket::ConnectedState)
+        return "still open";
+    return QString(socket.readAll().mid(9, 3));
+}
+
+TEST_F(Gateway, AnswersANormalCallAtOnceWhileItsBoundsAreFull)
+{
+    HttpGateway bounded([](const QByteArray &body) { return body; }, 10s,
+                        {.connections = 3, .bytes = 3 * HttpGateway::share + 160'000});
+    ASSERT_TRUE(bounded.listen(QHostAddress::LocalHost));
+    const QByteArray large = post(QByteArray(150'000, 'b'));
+    const QByteArray begun = "POST /gateway HTTP/1.1\r\n";
+
+    const auto idle = caller(bounded, {});
+    const auto slow = caller(bounded, large.left(120'000));
+    const auto begunOne = caller(bounded, begun);
+    // The one that has waited longest for a request makes room.
+    EXPECT_EQ(replies({post("hello") + last}, bounded), (QStringList{"200 hello", "200 bye"}));
+    EXPECT_EQ(closedWith(*idle), "");
+
+    // While each is in the middle of a request, there is no room.
+    const auto begunTwo = caller(bounded, begun);
+    EXPECT_EQ(replies({post("hello")}, bounded), QStringList{"503"});
+    begunTwo->abort();
+    wait(50ms);
+
+    // A second large body finds no bytes left, but a call of the game still does.
+    const auto second = caller(bounded, large.left(120'000));
+    EXPECT_EQ(closedWith(*second), "503");
+    EXPECT_EQ(replies({post("hello") + last}, bounded), (QStringList{"200 hello", "200 bye"}));
+
+    // What the first one held comes back once it is answered.
+    slow->write(large.sliced(120'000) + last);
+    EXPECT_EQ(closedWith(*slow), "200");
+    const auto third = caller(bounded, large + last);
+    EXPECT_EQ(closedWith(*third), "200");
+}
+
 } // namespace
 } // namespace server

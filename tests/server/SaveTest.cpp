@@ -2,6 +2,7 @@
 #include "server/PracticeServer.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -27,15 +28,19 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void runSql(const QString &statement) const
+    /// On one connection, one after another.
+    void runSql(const QStringList &statements) const
     {
         {
             QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "tamper");
             database.setDatabaseName(path);
-            ASSERT_TRUE(database.open() && QSqlQuery(database).exec(statement));
+            ASSERT_TRUE(database.open());
+            for (const QString &statement : statements)
+                ASSERT_TRUE(QSqlQuery(database).exec(statement)) << statement.toStdString();
         }
         QSqlDatabase::removeDatabase("tamper");
     }
+    void runSql(const QString &statement) const { runSql(QStringList{statement}); }
 
     static Answer post(const QUrl &url, const QString &procedure, const amf::Value::List &arguments)
     {
@@ -79,6 +84,47 @@ TEST_F(Saving, TheWorldComesBackWholeAndTimeHasPassed)
     EXPECT_TRUE(game.world().ludi.find("Iron Tortoise")->members.contains("Marcus"));
     game.call("getGladiatorInit_forge2", {"Marcus", "-", 0});
     EXPECT_EQ(game.gladiator("Marcus").willpower.value, 5);
+}
+
+TEST_F(Saving, AnEarlierSaveOpensPackedAndKeepsItsNoncesAndReplies)
+{
+    const auto task = [](int nonce) {
+        return requestFor("completeTask_2",
+                          {"Marcus", "1", QString::number(1'000'000'000 + nonce)});
+    };
+    QByteArray lastReply;
+    {
+        Game game = open();
+        game.create("Marcus");
+        game.edit("Marcus", [](Gladiator &marcus) { marcus.willpower = {100'000, 100'000}; });
+        for (int call = 1; call <= 800; ++call)
+            lastReply = game.answer(task(call));
+    }
+    // As the earlier server left it: no auto-vacuum, and each old receipt alone on the page that
+    // its reply had filled.
+    runSql({"PRAGMA auto_vacuum = NONE", "VACUUM",
+            "UPDATE receipts SET request = randomblob(20), reply = zeroblob(3000)"
+            " WHERE reply IS NULL",
+            "UPDATE receipts SET reply = NULL WHERE length(reply) = 3000"});
+    const qint64 earlier = QFileInfo(path).size();
+    const qint64 experience = open().gladiator("Marcus").experience;
+    const qint64 packed = QFileInfo(path).size();
+    // The 300 receipts past the 500 replies kept each left a page mostly empty.
+    EXPECT_LT(packed, earlier - 300 * 3000);
+
+    {
+        Game game = open();
+        EXPECT_EQ(game.gladiator("Marcus").experience, experience);
+        EXPECT_EQ(Answer(amf::decodeReply(game.answer(task(1))).result).text("HASH/status"),
+                  "failed");
+        EXPECT_EQ(game.answer(task(800)), lastReply);
+        for (int call = 801; call <= 1800; ++call)
+            game.answer(task(call));
+        EXPECT_EQ(Answer(amf::decodeReply(game.answer(task(1200))).result).text("HASH/status"),
+                  "failed");
+    }
+    // Of a receipt that is forgotten, little more than its nonce is left.
+    EXPECT_LT(QFileInfo(path).size() - packed, 1000 * 200);
 }
 
 TEST_F(Saving, AFileThatCannotBeUsedIsNamedAndLeftAlone)

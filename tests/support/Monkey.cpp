@@ -1,5 +1,6 @@
 #include "support/Monkey.h"
 
+#include "com/views/hud/AlertLayout.h"
 #include "shell/GameWindow.h"
 #include "shell/ZEVA.h"
 
@@ -65,6 +66,14 @@ void Monkey::startRich()
     start();
     attach();
     replenish();
+
+    const auto charged = [this] { ++m_charges; };
+    if (world.androidBilling)
+        QObject::connect(world.androidBilling.get(), &AndroidBilling::purchaseSucceeded, charged);
+    if (world.iosStore)
+        QObject::connect(world.iosStore.get(), &IosStore::purchaseSucceeded, charged);
+    auto &alert = overlay<AlertLayout>();
+    m_alertShown = alert.visible.addNotifier([this, &alert] { m_alerts += alert.visible; });
 }
 
 void Monkey::replenish()
@@ -88,26 +97,49 @@ void Monkey::replenish()
 void Monkey::act()
 {
     if (chance(0.06)) {
+        ++m_done["waits"];
         pass(oneOf(std::array<Clock::Duration, 5>{1s, 4s, 11s, 45s, 200s}));
     } else if (chance(0.01)) {
+        ++m_done["spells in the background"];
         window().setWindowStates(Qt::WindowMinimized);
         pass(5s);
         window().setWindowStates(Qt::WindowNoState);
         settle();
     } else if (chance(0.1)) {
+        ++m_done["scrolls"];
         finger().scroll(chance(0.7) ? 280 : -280);
     } else if (chance(0.02)) {
         wander();
-    } else if (!tapSomething()) {
+    } else if (tapSomething()) {
+        ++m_done["taps"];
+    } else {
+        ++m_done["waits with nothing to tap"];
         pass(2s);
     }
+}
+
+QString Monkey::tally() const
+{
+    QStringList kinds;
+    int actions = 0;
+    for (const auto &[kind, count] : m_done.asKeyValueRange()) {
+        kinds.append(QString("%1 %2").arg(count).arg(kind));
+        actions += count;
+    }
+    return QString("%1 actions (%2), %3 alerts, %4 packs charged")
+        .arg(actions)
+        .arg(kinds.join(", "))
+        .arg(m_alerts)
+        .arg(m_charges);
 }
 
 // To any screen, those that no navigation opens included.
 void Monkey::wander()
 {
     const ScreenEntry screen = oneOf(screens());
-    if (screen.bars == ScreenEntry::Bars::Shown && isFree())
+    const bool goes = screen.bars == ScreenEntry::Bars::Shown && isFree();
+    ++m_done[goes ? "jumps to a screen" : "jumps that found no way"];
+    if (goes)
         app().goTo(screen.id);
     settle();
 }

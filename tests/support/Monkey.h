@@ -3,6 +3,8 @@
 #include "support/DesktopTest.h"
 
 #include <QHash>
+#include <QMap>
+#include <QProperty>
 
 /// Plays the real window at random. ZEVA_SEED and ZEVA_ACTIONS choose the run, and a failure
 /// prints the two.
@@ -25,6 +27,8 @@ public:
     bool isFree();
     /// Closes whatever is open, as a player would. False when that cannot be done.
     bool breakFree();
+    /// What the run has done so far: its actions by kind, the alerts shown and the packs charged.
+    QString tally() const;
 
     bool chance(double probability) { return dice.generateDouble() < probability; }
     template <class List>
@@ -44,4 +48,8 @@ private:
 
     testing::ScopedTrace m_howToReplay;
     QHash<QString, int> m_taps;
+    QMap<QString, int> m_done;
+    int m_alerts = 0;
+    int m_charges = 0;
+    QPropertyNotifier m_alertShown;
 };

@@ -51,11 +51,13 @@ void PracticeGameCenter::authenticate()
 {
     later([this] {
         const auto error = guarded([this] {
-            m_playerId = platform().store->read(playerKey);
-            if (!m_playerId.isEmpty())
-                return;
-            m_playerId = "G:" + QUuid::createUuid().toString(QUuid::Id128);
-            platform().store->write({{playerKey, m_playerId}});
+            // Two copies on one data folder that log in together become one player.
+            platform().store->update({playerKey}, [this](const LocalStore::Values &stored) {
+                m_playerId = stored[playerKey];
+                if (m_playerId.isEmpty())
+                    m_playerId = "G:" + QUuid::createUuid().toString(QUuid::Id128);
+                return LocalStore::Values{{playerKey, m_playerId}};
+            });
         });
         if (error)
             emit authenticationFailed();
@@ -74,11 +76,14 @@ void PracticeGameCenter::loadPlayers(const QStringList &ids)
 
 void PracticeRatingPrompt::applicationLaunched()
 {
-    LocalStore &store = *platform().store;
-    const qint64 launches = qint64(store.read(launchesKey).toInt()) + 1;
-    const QString from =
-        launches == 1 ? daysFromNow(m_setup.daysBeforePrompt) : store.read(askFromKey);
-    store.write({{launchesKey, QString::number(launches)}, {askFromKey, from}});
+    qint64 launches = 0;
+    QString from;
+    // Two copies on one data folder may start together, and each launch must count.
+    platform().store->update({launchesKey, askFromKey}, [&](const LocalStore::Values &stored) {
+        launches = qint64(stored[launchesKey].toInt()) + 1;
+        from = launches == 1 ? daysFromNow(m_setup.daysBeforePrompt) : stored[askFromKey];
+        return LocalStore::Values{{launchesKey, QString::number(launches)}, {askFromKey, from}};
+    });
     if (launches < m_setup.launchesBeforePrompt || from == never
         || from.toDouble() > platform().clock->seconds())
         return;
