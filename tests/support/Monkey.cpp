@@ -185,6 +185,7 @@ bool Monkey::tapSomething()
             settle();
         pass(Clock::Duration(dice.bounded(401)));
         const qsizetype calls = net.requests.size();
+        ++m_done["second taps of a double tap"];
         finger().again();
         EXPECT_EQ(net.requests.size(), calls) << "a double tap on " << name.toStdString();
     }
