@@ -120,6 +120,11 @@ void CallNode::transactObj(const CallResult &reply, bool isCurrent)
             return;
         }
     } else if (reply["HASH"]["status"].text() == u"failed") {
+        if (!isCurrent) {
+            // It tells of a request of a call that is answered already, not of the one that waits.
+            shell().log("HASH CATCH FOR AN ANSWERED CALL, WHILE WAITING FOR: " + m_currCall);
+            return;
+        }
         shell().log("HASH CATCH FOR: " + m_currCall);
         shell().deactivateLoading();
         if (busy())

@@ -194,6 +194,48 @@ TEST_F(StrictCalls, ARepeatedNonceEndsTheWaitAndTheFiguresComeFromTheServer)
     EXPECT_EQ(net.sent("getBounty").size(), 1);
 }
 
+TEST_F(StrictCalls, ALateRepeatedNonceForAnAnsweredCallLeavesTheNextOneWaiting)
+{
+    // Every reply to a task comes 12 s late: after the resend, before the time-out.
+    net.route = [this](const amf::Request &request, FakeNetwork::Delivery delivery) {
+        delivery.reply = net.ask(request);
+        const auto arrive = [this, delivery] { net.pending.push_back(delivery); };
+        if (request.operation == u"completeTask_2")
+            clock.after(12s, &app(), arrive);
+        else
+            arrive();
+    };
+    TaskView &tasks = open<TaskView>();
+    const double willpower = stored().willpower.value;
+    net.requests.clear();
+    tasks.moduleLayout.rowsOf<TaskLayout>().first()->taskButton.tap();
+    pass(12s);
+    ASSERT_EQ(net.sent("completeTask_2").size(), 2);
+    const double afterFirst = stored().willpower.value;
+    EXPECT_LT(afterFirst, willpower);
+
+    pass(600ms);
+    const QList<TaskResultsLayout *> results = tasks.moduleLayout.rowsOf<TaskResultsLayout>();
+    ASSERT_EQ(results.size(), 1);
+    const QPointer<TaskResultsLayout> firstResult = results.first();
+    firstResult->taskButton.tap();
+    ASSERT_EQ(net.sent("completeTask_2").size(), 3);
+    EXPECT_NE(net.sent("completeTask_2")[2].last(), net.sent("completeTask_2")[0].last());
+
+    // The first call's resend is turned away as a repeat: that says nothing of the second.
+    pass(9400ms);
+    EXPECT_EQ(logged("HASH CATCH FOR AN ANSWERED CALL, WHILE WAITING FOR: completeTask"), 1);
+    EXPECT_EQ(net.sent("checkGladiatorStats_forge").size(), 0) << "no refresh in place of it";
+
+    pass(3s);
+    EXPECT_FALSE(isLoading());
+    EXPECT_LT(stored().willpower.value, afterFirst);
+    EXPECT_EQ(model().currentWillpower, stored().willpower.value);
+    EXPECT_FALSE(firstResult) << "the second result does not show";
+    EXPECT_EQ(tasks.moduleLayout.rowsOf<TaskResultsLayout>().size(), 1);
+    EXPECT_EQ(logged("HASH CATCH FOR: "), 0);
+}
+
 TEST_F(Calls, AResendThatTheServerHasForgottenEndsAsARepeatedNonceDoes)
 {
     server.create("Brutus", "Freeman", 3);
