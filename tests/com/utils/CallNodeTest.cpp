@@ -1,5 +1,6 @@
 #include "com/utils/CallNode.h"
 
+#include "com/views/hud/AlertLayout.h"
 #include "com/views/hud/LoadingLayout.h"
 #include "com/views/hud/StatusBar.h"
 #include "com/views/progress/TaskLayout.h"
@@ -280,6 +281,45 @@ TEST_F(Calls, FourFaultsRaiseTheAlertAndTheCallGoesOnUntilTheServerIsBack)
     pass(60s);
     EXPECT_EQ(net.sent("getBounty").size(), 9);
     EXPECT_EQ(results, 1);
+}
+
+TEST_F(Calls, AnActionThatKeepsFailingWaitsLongerAndTellsOnceUntilThePlayerActsAgain)
+{
+    net.down = true;
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(net.sent("completeTask_2").size(), 4);
+    const QString nonce = net.sent("completeTask_2").first().last();
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    app().hide(overlay<AlertLayout>());
+    pass(10s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 8);
+    pass(19s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 8);
+    pass(1s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 12);
+    EXPECT_EQ(alertTitle(), "");
+
+    // The player taps again: the same action goes at once, and the alert tells again.
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(net.sent("completeTask_2").size(), 16);
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    for (const QStringList &arguments : net.sent("completeTask_2"))
+        EXPECT_EQ(arguments.last(), nonce);
+
+    // The server is back by the next round, which the answer ends; the next outage starts anew.
+    net.down = false;
+    pass(80s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 17);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(alertTitle(), "");
+    net.down = true;
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    pass(10s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 25);
 }
 
 TEST_F(Calls, ALateFaultOfAnOvertakenRequestDoesNotRepeatTheCall)
