@@ -15,6 +15,12 @@ void Timer::restart()
     start();
 }
 
+void Timer::restart(Clock::Duration interval)
+{
+    m_interval = interval;
+    restart();
+}
+
 void Timer::start()
 {
     if (!std::exchange(m_running, true))

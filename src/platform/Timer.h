@@ -23,6 +23,8 @@ public:
 
     /// Starts counting from zero, also when it is running.
     void restart();
+    /// Starts counting from zero to a new interval, which stays for the next starts.
+    void restart(Clock::Duration interval);
     /// Starts it unless it is running.
     void start();
     void stop();

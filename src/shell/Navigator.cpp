@@ -6,8 +6,10 @@
 void Navigator::push(const ScreenEntry &entry)
 {
     shown = nullptr;
-    if (m_active)
+    if (m_active) {
+        dismiss(m_active, Gone::ForGood);
         retire(m_active);
+    }
     m_active = entry.make(this);
     m_active->creationComplete();
     // Last, so that the layout is built from the finished state.

@@ -1,5 +1,7 @@
 #include "shell/OverlayStack.h"
 
+#include "com/utils/Hold.h"
+
 namespace {
 
 // Above anything that counting the shows can reach.
@@ -51,6 +53,7 @@ void OverlayStack::hide(Overlay &overlay)
     if (has(layer, GivesBack))
         chkUnhide();
     markCovered();
+    dismiss(&overlay, Gone::ForNow);
     overlay.onHidden();
 }
 

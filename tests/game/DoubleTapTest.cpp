@@ -58,6 +58,11 @@ struct Spend
     QStringList taps;
     /// What the action spends, as the server holds it.
     Cost cost;
+    /// The steps that lead to the action once more, from where its result leaves the player.
+    /// ">Screen" opens the screen anew unless the action is in sight.
+    QStringList setUpAgain = {};
+    /// The taps of the action then, where they differ.
+    QStringList tapsAgain = {};
 };
 
 const Spend spends[] = {
@@ -65,29 +70,57 @@ const Spend spends[] = {
     {"attract", "recruitFollower", {"@FollowersView"}, {"Attract Slaves"}, coins},
     {"disown",
      "disbandFollower",
-     {"@FollowersView", "Attract Slaves"},
+     {"@FollowersView", "Attract Slaves", "Attract Slaves"},
      {"Disown Slaves", "CONFIRM"},
      followers},
-    {"cleanse", "cleanseGladiator", {"!wounded", "@BathsView"}, {"CLEANSE"}, coins},
-    {"duel", "combatArenaDuelsForge", {"@ArenaDuelsView"}, {"Attack"}, endurance},
+    {"cleanse",
+     "cleanseGladiator",
+     {"!wounded", "@BathsView"},
+     {"CLEANSE"},
+     coins,
+     {"!wounded", ">BathsView"}},
+    {"duel", "combatArenaDuelsForge", {"@ArenaDuelsView"}, {"Attack"}, endurance, {"?Close"}},
     {"classicDuel", "combatArenaDuelsForge", {"@ArenaView"}, {"Attack"}, endurance},
     {"pitFight", "combatPitsDuelForge", {"@PitsView"}, {"Attack"}, coins},
-    {"bounty", "addBounty", {"!Tyr", "MARK", "More coins"}, {"PLACE BOUNTY"}, coins},
+    {"bounty",
+     "addBounty",
+     {"!Tyr", "MARK", "More coins"},
+     {"PLACE BOUNTY"},
+     coins,
+     {"!Brutus", "MARK", "More coins"}},
     {"forge", "forgeItem", {"@ArmoryCardView", "Wooden Gladius"}, {"Forge Damage"}, coins},
     {"foundLudus",
      "ludusCreate",
      {"!alone", "@LudusView", "Create", "Name your ludus=Red Sand",
       "Tell Rome what it stands for=We bleed"},
      {"FOUND LUDUS"},
-     tokens},
-    {"build", "ludusBuild", {"@LudusView", "Main Hall"}, {"BUILD"}, ludusStock},
+     tokens,
+     {"!leave", ">LudusView", "Create", "Name your ludus=Blue Sand",
+      "Tell Rome what it stands for=We bleed"}},
+    {"build", "ludusBuild", {"@LudusView", "Main Hall"}, {"BUILD"}, ludusStock, {"Main Hall"}},
     {"donate", "ludusDonate", {}, {"!iron", "plus", "DONATE"}, iron},
     {"bundle", "forgeBuyOffer2", {"@PrayView"}, {"BUNDLE"}, tokens},
-    {"refill", "forgeBuyOffer2", {"!tired", "!willpowerOffer"}, {"REFILL"}, tokens},
-    {"conscript", "conscript", {"!maps", "@PrayView"}, {"red map", "CONSCRIPT"}, coins},
-    {"resetSkills", "resetSkills", {"@PrayView"}, {"RESET", "CONFIRM"}, tokens},
-    {"deposit", "changeCoffers", {"@CoffersView"}, {"DEPOSIT"}, coins},
-    {"buyItem", "buyItem", {"@ArmoryView"}, {"Buy Light Leather Bracers"}, coins},
+    {"refill",
+     "forgeBuyOffer2",
+     {"!tired", "!willpowerOffer"},
+     {"REFILL"},
+     tokens,
+     {"!tired", "!willpowerOffer"}},
+    {"conscript",
+     "conscript",
+     {"!maps", "@PrayView"},
+     {"red map", "CONSCRIPT"},
+     coins,
+     {"!uncover", "!maps", ">PrayView"}},
+    {"resetSkills", "resetSkills", {"@PrayView"}, {"RESET", "CONFIRM"}, tokens, {">PrayView"}},
+    {"deposit", "changeCoffers", {"@CoffersView"}, {"DEPOSIT"}, coins, {"!coins", ">CoffersView"}},
+    {"buyItem",
+     "buyItem",
+     {"@ArmoryView"},
+     {"Buy Light Leather Bracers"},
+     coins,
+     {},
+     {"Buy Light Leather Gloves"}},
 };
 
 class DoubleTap : public Errands, public testing::WithParamInterface<std::tuple<int, Manner>>
@@ -98,11 +131,15 @@ public:
     {
     }
 
+    /// Besides the errands' steps, "?name" taps only what is there.
     void step(const QString &step)
     {
         if (const auto own = m_arrangements.find(step); own != m_arrangements.end()) {
             own->second();
             pass(300ms);
+        } else if (step.startsWith('?')) {
+            if (finger().find(step.mid(1)))
+                take(step.mid(1));
         } else {
             take(step);
         }
@@ -124,6 +161,14 @@ private:
         {"!tired",
          [this] { arrange([](server::Gladiator &gladiator) { gladiator.willpower.value = 0; }); }},
         {"!willpowerOffer", [] { shell().showCustomize("willpower"); }},
+        {"!Brutus", [] { shell().showEnemy("Brutus2"); }},
+        {"!coins",
+         [this] { arrange([](server::Gladiator &gladiator) { gladiator.coins = 5000; }); }},
+        {"!leave",
+         [this] {
+             server.call("ludusQuit", {player, "Red Sand"});
+             app().updateAllStats();
+         }},
         {"!maps",
          [this] {
              arrange([](server::Gladiator &gladiator) {
@@ -167,6 +212,31 @@ TEST_P(DoubleTap, SendsOneCallAndChargesOnce)
     EXPECT_NE(charge, 0);
     EXPECT_EQ(charge, costOfOne(spend, world, first));
     EXPECT_FALSE(overlay<LoadingLayout>().visible);
+
+    // Once more, after the recovery: a new action, with a nonce of its own, and one more charge.
+    ASSERT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
+    // The screen is opened anew only where the result has taken the action out of sight, so that
+    // elsewhere the node that ended the first action takes the second.
+    const QStringList &tapsAgain = spend.tapsAgain.isEmpty() ? spend.taps : spend.tapsAgain;
+    for (const QString &before : spend.setUpAgain) {
+        if (!before.startsWith('>'))
+            step(before);
+        else if (!finger().find(tapsAgain.first()))
+            step('@' + before.mid(1));
+    }
+    const server::World worldAgain = server.world();
+    const double beforeAgain = spend.cost(server);
+    const qsizetype sentBefore = net.sent(spend.procedure).size();
+    for (const QString &tap : tapsAgain)
+        step(tap);
+    ASSERT_EQ(net.sent(spend.procedure).size(), sentBefore + 1) << "the action was not taken again";
+    const amf::Request again = *std::find_if(
+        net.requests.crbegin(), net.requests.crend(),
+        [&spend](const amf::Request &request) { return request.operation == spend.procedure; });
+    EXPECT_FALSE(nonces.contains(net.sent(spend.procedure).last().last()));
+    const double chargeAgain = beforeAgain - spend.cost(server);
+    EXPECT_NE(chargeAgain, 0);
+    EXPECT_EQ(chargeAgain, costOfOne(spend, worldAgain, again));
     EXPECT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
 }
 

@@ -18,9 +18,10 @@ void FakeNetwork::call(amf::Request request, QObject *context, Handler onReply)
 
     QList<Script> &scripts = m_scripts[request.operation];
     const std::optional<amf::Reply> reply =
-        down                ? amf::Reply{.fault = amf::Fault{"Client.Transport", "down"}}
-        : scripts.isEmpty() ? ask(request)
-                            : scripts.takeFirst()(request);
+        down ? amf::Reply{.fault = amf::Fault{"Client.Transport", "down"}}
+        : broken.contains(request.operation) ? broken.value(request.operation)
+        : scripts.isEmpty()                  ? ask(request)
+                                             : scripts.takeFirst()(request);
     if (reply) {
         delivery.reply = *reply;
         pending.push_back(std::move(delivery));

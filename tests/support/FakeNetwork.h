@@ -36,6 +36,8 @@ public:
 
     /// While true, every request ends in a fault.
     bool down = false;
+    /// Each request for a procedure here gets this, and the server never sees it.
+    QMap<QString, amf::Reply> broken;
     /// While true, replies wait in `pending`.
     bool holding = false;
 

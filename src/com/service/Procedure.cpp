@@ -29,6 +29,21 @@ Number::Number(double number)
 {
 }
 
+Nonce::Nonce(const QString &text)
+    : Argument{text, text, true}
+{
+}
+
+Nonce::Nonce(double number)
+    : Nonce(toText(number))
+{
+}
+
+NumberNonce::NumberNonce(double number)
+    : Argument{number, toText(number), true}
+{
+}
+
 Flag::Flag(bool flag)
     : Argument{flag, flagText(flag)}
 {
@@ -74,4 +89,9 @@ QString Call::loggedArguments() const
             joined += (joined.isEmpty() ? "" : ", ") + *argument.logged;
     }
     return joined;
+}
+
+bool Call::changesState() const
+{
+    return std::ranges::any_of(arguments, &Argument::isNonce);
 }

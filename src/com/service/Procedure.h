@@ -13,6 +13,8 @@ struct Argument
 {
     std::optional<amf::Value> wire; ///< Nothing for an argument that is not sent.
     std::optional<QString> logged;  ///< Nothing for one that the caller left out.
+    /// The caller's token for one action, which the server counts once however often it comes.
+    bool isNonce = false;
 };
 
 namespace argument {
@@ -34,7 +36,16 @@ struct TextList : Argument
 {
     explicit TextList(const QStringList &texts);
 };
-using Nonce = Text;
+struct Nonce : Argument
+{
+    explicit Nonce(const QString &text);
+    explicit Nonce(double number);
+};
+/// A nonce that goes as a number.
+struct NumberNonce : Argument
+{
+    explicit NumberNonce(double number);
+};
 
 /// A text that the debug log must not show.
 struct Secret : Argument
@@ -83,6 +94,8 @@ struct Call
 
     /// The arguments as the debug log shows them.
     QString loggedArguments() const;
+    /// Whether it changes the player's state: then it carries a nonce, and must not be lost.
+    bool changesState() const;
 };
 
 template <class... Parameters>

@@ -19,7 +19,7 @@ inline constexpr Procedure<> getZevaData{{"getZevaData"}};
 inline constexpr Procedure<Text, Text, Text> createGladiator{
     {"createGladiator", "createGladiator_2"}};
 /// name, time, what to settle, nonce
-inline constexpr Procedure<Text, Number, Text, Number> checkGladiatorStats{
+inline constexpr Procedure<Text, Number, Text, NumberNonce> checkGladiatorStats{
     {"checkGladiatorStats", "checkGladiatorStats_forge", Waiting::Quiet}};
 /// name, level, experience
 inline constexpr Procedure<Text, Number, Number, Nonce> levelUpGladiator{

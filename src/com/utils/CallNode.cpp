@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int immediateRetries = 3;
+constexpr Clock::Duration resendTime = 10s;
+/// The longest wait between two rounds of retries of a call that the server keeps failing.
+constexpr Clock::Duration longestWait = 5min;
 
 } // namespace
 
@@ -28,6 +31,10 @@ void CallNode::sendCall(Call call)
         shell().log("CALL TO BACKEND IGNORED: " + QString(call.procedure.name)
                     + " | STILL WAITING FOR: " + m_remembered->procedure.name);
         dropUnclaimedListeners();
+        // The player acts again while an action waits out a server that fails it: it goes now,
+        // and the alert may tell again that it fails.
+        if (m_remembered->changesState() && std::exchange(m_raisedAlert, false))
+            chkCall();
         return;
     }
     replaceCall(std::move(call));
@@ -36,8 +43,11 @@ void CallNode::sendCall(Call call)
 void CallNode::replaceCall(Call call)
 {
     m_remembered = std::move(call);
-    m_hold.engage();
-    m_resendTimer.restart();
+    // A call that only reads is of no use once nothing shows what it brings.
+    const bool onlyReads =
+        !m_remembered->changesState() && m_remembered->procedure.reply == Reply::Read;
+    m_hold.engage(onlyReads ? Hold::Need::WhileShown : Hold::Need::Always);
+    m_resendTimer.restart(resendTime);
     start(*m_remembered);
 }
 
@@ -66,8 +76,12 @@ void CallNode::start(const Call &call)
 
 void CallNode::chkCall()
 {
+    if (busy() && !m_hold.wanted()) {
+        giveUp("NOTHING SHOWS IT ANY MORE");
+        return;
+    }
     shell().log("SERVICE RESEND CALLED - BACKEND NOT RESPONDING FOR: " + m_currCall);
-    m_resendTimer.restart();
+    m_resendTimer.restart(resendTime);
     start(*m_remembered);
 }
 
@@ -76,15 +90,39 @@ void CallNode::onFault()
     if (!m_remembered) {
         m_waitForData = false;
         startHeartbeatCycle();
+    } else if (busy() && !m_hold.wanted()) {
+        giveUp("NOTHING SHOWS IT ANY MORE");
     } else if (m_errCnt < immediateRetries) {
         chkCall();
         ++m_errCnt;
+    } else if (busy() && m_remembered->procedure.reply == Reply::Ignored) {
+        // Nobody waits for what it says, so nobody is told.
+        giveUp("IT FAILED " + QString::number(immediateRetries + 1) + " TIMES");
     } else {
         m_errCnt = 0;
         shell().deactivateLoading();
-        shell().showServerProblem();
-        m_raisedAlert = true;
+        if (!m_remembered->changesState()) {
+            shell().showServerProblem();
+            m_raisedAlert = true;
+            return;
+        }
+        // An action goes again until the server takes it, but a server that keeps failing it
+        // gets it less and less often, and the player is told once.
+        if (!std::exchange(m_raisedAlert, true))
+            shell().showServerProblem();
+        m_resendTimer.restart(m_failingWait);
+        m_failingWait = std::min(2 * m_failingWait, longestWait);
     }
+}
+
+void CallNode::giveUp(const QString &why)
+{
+    shell().log("CALL TO BACKEND GIVEN UP: " + m_currCall + " | " + why);
+    if (m_remembered->procedure.waiting == Waiting::WithOverlay)
+        shell().deactivateLoading();
+    settle();
+    dropAllListeners();
+    emit unanswered();
 }
 
 void CallNode::transactObj(const CallResult &reply, bool isCurrent)
@@ -120,6 +158,11 @@ void CallNode::transactObj(const CallResult &reply, bool isCurrent)
             return;
         }
     } else if (reply["HASH"]["status"].text() == u"failed") {
+        if (!isCurrent) {
+            // It tells of a request of a call that is answered already, not of the one that waits.
+            shell().log("HASH CATCH FOR AN ANSWERED CALL, WHILE WAITING FOR: " + m_currCall);
+            return;
+        }
         shell().log("HASH CATCH FOR: " + m_currCall);
         shell().deactivateLoading();
         if (busy())
@@ -135,6 +178,7 @@ void CallNode::settle()
 {
     ++m_settledCalls;
     m_errCnt = 0;
+    m_failingWait = resendTime;
     m_resendTimer.stop();
     m_hold.release();
     // The alert is out of date now, and would stop the listeners from changing the screen.

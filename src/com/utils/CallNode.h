@@ -58,6 +58,8 @@ private:
     void start(const Call &call);
     void chkCall();
     void onFault();
+    /// Ends the wait without a result, as no resend is of use.
+    void giveUp(const QString &why);
     void transactObj(const CallResult &reply, bool isCurrent);
     void settle();
     void settleAsDone();
@@ -71,6 +73,8 @@ private:
     bool m_raisedAlert = false;
     int m_errCnt = 0;
     int m_settledCalls = 0;
+    /// The wait before the next round of retries of a call that changes state.
+    Clock::Duration m_failingWait = 10s;
     Hold m_hold{this};
     Timer m_resendTimer{10s, Timer::Once, [this] { chkCall(); }};
     Timer m_chatTimer{7s, Timer::Once, [this] { chkChatCall(); }};

@@ -1,5 +1,7 @@
 #include "com/utils/Shell.h"
 
+#include "platform/Trace.h"
+
 namespace {
 
 Shell *current = nullptr;
@@ -19,6 +21,7 @@ Shell::~Shell()
 
 void Shell::showServerProblem()
 {
+    trace("Showing the connection alert");
     showAlert(serverProblemTitle, "It appears we are unable to retrieve your "
                                   "information, please try again shortly as we may be updating!");
 }

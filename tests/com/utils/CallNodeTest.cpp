@@ -1,5 +1,6 @@
 #include "com/utils/CallNode.h"
 
+#include "com/views/hud/AlertLayout.h"
 #include "com/views/hud/LoadingLayout.h"
 #include "com/views/hud/StatusBar.h"
 #include "com/views/progress/TaskLayout.h"
@@ -194,6 +195,48 @@ TEST_F(StrictCalls, ARepeatedNonceEndsTheWaitAndTheFiguresComeFromTheServer)
     EXPECT_EQ(net.sent("getBounty").size(), 1);
 }
 
+TEST_F(StrictCalls, ALateRepeatedNonceForAnAnsweredCallLeavesTheNextOneWaiting)
+{
+    // Every reply to a task comes 12 s late: after the resend, before the time-out.
+    net.route = [this](const amf::Request &request, FakeNetwork::Delivery delivery) {
+        delivery.reply = net.ask(request);
+        const auto arrive = [this, delivery] { net.pending.push_back(delivery); };
+        if (request.operation == u"completeTask_2")
+            clock.after(12s, &app(), arrive);
+        else
+            arrive();
+    };
+    TaskView &tasks = open<TaskView>();
+    const double willpower = stored().willpower.value;
+    net.requests.clear();
+    tasks.moduleLayout.rowsOf<TaskLayout>().first()->taskButton.tap();
+    pass(12s);
+    ASSERT_EQ(net.sent("completeTask_2").size(), 2);
+    const double afterFirst = stored().willpower.value;
+    EXPECT_LT(afterFirst, willpower);
+
+    pass(600ms);
+    const QList<TaskResultsLayout *> results = tasks.moduleLayout.rowsOf<TaskResultsLayout>();
+    ASSERT_EQ(results.size(), 1);
+    const QPointer<TaskResultsLayout> firstResult = results.first();
+    firstResult->taskButton.tap();
+    ASSERT_EQ(net.sent("completeTask_2").size(), 3);
+    EXPECT_NE(net.sent("completeTask_2")[2].last(), net.sent("completeTask_2")[0].last());
+
+    // The first call's resend is turned away as a repeat: that says nothing of the second.
+    pass(9400ms);
+    EXPECT_EQ(logged("HASH CATCH FOR AN ANSWERED CALL, WHILE WAITING FOR: completeTask"), 1);
+    EXPECT_EQ(net.sent("checkGladiatorStats_forge").size(), 0) << "no refresh in place of it";
+
+    pass(3s);
+    EXPECT_FALSE(isLoading());
+    EXPECT_LT(stored().willpower.value, afterFirst);
+    EXPECT_EQ(model().currentWillpower, stored().willpower.value);
+    EXPECT_FALSE(firstResult) << "the second result does not show";
+    EXPECT_EQ(tasks.moduleLayout.rowsOf<TaskResultsLayout>().size(), 1);
+    EXPECT_EQ(logged("HASH CATCH FOR: "), 0);
+}
+
 TEST_F(Calls, AResendThatTheServerHasForgottenEndsAsARepeatedNonceDoes)
 {
     server.create("Brutus", "Freeman", 3);
@@ -238,6 +281,45 @@ TEST_F(Calls, FourFaultsRaiseTheAlertAndTheCallGoesOnUntilTheServerIsBack)
     pass(60s);
     EXPECT_EQ(net.sent("getBounty").size(), 9);
     EXPECT_EQ(results, 1);
+}
+
+TEST_F(Calls, AnActionThatKeepsFailingWaitsLongerAndTellsOnceUntilThePlayerActsAgain)
+{
+    net.down = true;
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(net.sent("completeTask_2").size(), 4);
+    const QString nonce = net.sent("completeTask_2").first().last();
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    app().hide(overlay<AlertLayout>());
+    pass(10s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 8);
+    pass(19s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 8);
+    pass(1s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 12);
+    EXPECT_EQ(alertTitle(), "");
+
+    // The player taps again: the same action goes at once, and the alert tells again.
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(net.sent("completeTask_2").size(), 16);
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    for (const QStringList &arguments : net.sent("completeTask_2"))
+        EXPECT_EQ(arguments.last(), nonce);
+
+    // The server is back by the next round, which the answer ends; the next outage starts anew.
+    net.down = false;
+    pass(80s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 17);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(alertTitle(), "");
+    net.down = true;
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    pass(10s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 25);
 }
 
 TEST_F(Calls, ALateFaultOfAnOvertakenRequestDoesNotRepeatTheCall)
