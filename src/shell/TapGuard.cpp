@@ -88,7 +88,7 @@ bool TapGuard::drops(const QEvent &event)
             return m_dropping;
         m_dropping = wait(point) > Clock::Duration::zero();
         m_pressedAt = point;
-        m_pressed = m_under.item;
+        m_pressed = m_under;
         return m_dropping;
     case QEvent::MouseButtonDblClick:
         return m_dropping;
@@ -130,11 +130,20 @@ Clock::Duration TapGuard::wait(QPointF point)
     // A tap as long after another as a double click is still part of it.
     const Clock::Duration step(1);
     Clock::Duration wait = Clock::Duration::zero();
-    const bool repeats = m_under.item == m_lastTapped && m_under.item->property("repeats").toBool();
+    const bool repeats =
+        m_under.item == m_lastTapped.item && m_under.item->property("repeats").toBool();
     if (m_lastTap != Clock::Duration::min() && !repeats)
         wait = std::max(wait, m_lastTap + interval() + step - at);
-    if (m_underSince != Clock::Duration::min())
+    if (m_underSince != Clock::Duration::min()) {
         wait = std::max(wait, m_underSince + interval() + step - at);
+        // The second tap of a slow double tap comes a little later than a double click's time,
+        // and still long before the player can have read what the first one's reply put in the
+        // place of the button. A button built anew as it was is the same one to the player.
+        const bool looksAlike =
+            m_under.name == m_lastTapped.name && m_under.rect == m_lastTapped.rect;
+        if (m_lastTap != Clock::Duration::min() && m_underSince >= m_lastTap && !looksAlike)
+            wait = std::max(wait, m_lastTap + 2 * interval() + step - at);
+    }
     return wait;
 }
 

@@ -16,8 +16,10 @@
 /// its place. So a tap on a button acts only when
 /// - it comes more than a double click's time after the tap before it, and
 /// - what lies under a pointer that stood still has been the same for that long: the same button,
-///   with the same name, enabled and in the same place. A pointer that moves onto a button may tap
-///   it at once.
+///   with the same name, enabled and in the same place; and a button with another name or place
+///   than the one tapped before, come there after that tap, waits for twice that time after it,
+///   as the second tap of a slow double tap comes a little later than a double click. A pointer
+///   that moves onto a button may tap it at once.
 /// A tap that does not act goes to nothing at all, from its press to its release. A button whose
 /// every tap counts, such as a stepper or the dig of a find, is marked `repeats`, and takes the
 /// taps that follow its own at any pace. Time is the platform's clock.
@@ -61,9 +63,10 @@ private:
     /// Since when it has lain under a pointer that stood still.
     Clock::Duration m_underSince = Clock::Duration::min();
     Clock::Duration m_lastTap = Clock::Duration::min();
-    QPointer<QQuickItem> m_lastTapped;
+    /// What the tap before was on, as it was when pressed.
+    Target m_lastTapped;
     /// Where the press of the tap under way was, and what it was on.
     std::optional<QPointF> m_pressedAt;
-    QPointer<QQuickItem> m_pressed;
+    Target m_pressed;
     bool m_dropping = false;
 };

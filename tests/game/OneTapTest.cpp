@@ -16,6 +16,7 @@ using Cost = double (*)(const server::Game &);
 using SecondOrder = QString (*)(GameTest &);
 
 const QString member = "Brutus2";
+const int gladius = 82;
 
 double coins(const server::Game &game)
 {
@@ -81,7 +82,15 @@ const Action acts[] = {
      [](GameTest &test) -> QString {
          return test.finger().find("Refill willpower") ? "" : "a token pack's purchase opened";
      }},
-    {"forge", "forgeItem", {"@ArmoryCardView", "Wooden Gladius"}, "Forge Damage", coins, nullptr},
+    {"forge",
+     "forgeItem",
+     {"!forged", "@ArmoryCardView", "Wooden Gladius"},
+     "Forge Damage",
+     coins,
+     [](GameTest &test) -> QString {
+         return test.server.gladiator(GameTest::player).cards[gladius].rank == 1 ? ""
+                                                                                 : "it ranked up";
+     }},
     {"attract", "recruitFollower", {"@FollowersView"}, "Attract Slaves", coins, nullptr},
     {"exchange", "changeCoffers", {"@CoffersView"}, "EXCHANGE", tokens, nullptr},
     {"deposit",
@@ -118,6 +127,8 @@ const Action acts[] = {
 };
 
 constexpr Clock::Duration gaps[] = {0ms, 250ms, 400ms};
+/// A tenth of a second past the double click.
+constexpr Clock::Duration slowGap = 500ms;
 
 class OneTap : public Errands,
                public testing::WithParamInterface<std::tuple<int, Clock::Duration, Manner>>
@@ -127,6 +138,9 @@ public:
         : Errands(std::get<2>(GetParam()))
     {
     }
+
+    /// Starts and goes where the action is.
+    void goTo(const Action &action);
 
     void step(const QString &step)
     {
@@ -153,6 +167,14 @@ private:
     const std::map<QString, std::function<void()>> m_arrangements{
         {"!tired",
          [this] { arrange([](server::Gladiator &gladiator) { gladiator.willpower.value = 0; }); }},
+        {"!forged",
+         [this] {
+             // The last forge of its rank, after which RANK UP takes the forge's place.
+             arrange([](server::Gladiator &gladiator) {
+                 gladiator.cards[gladius].forges = 2;
+                 gladiator.cards[gladius].forged = {{"dmg", 2}};
+             });
+         }},
         {"!elder",
          [this] {
              server.editWorld(
@@ -162,16 +184,21 @@ private:
     };
 };
 
-TEST_P(OneTap, IsOneActWhateverTheReplyPutUnderTheFinger)
+void OneTap::goTo(const Action &action)
 {
-    const Action &action = acts[std::get<0>(GetParam())];
-    const Clock::Duration gap = std::get<1>(GetParam());
     startRich();
     settle();
     uncover();
     ASSERT_TRUE(breakFree());
     for (const QString &before : action.before)
         step(before);
+}
+
+TEST_P(OneTap, IsOneActWhateverTheReplyPutUnderTheFinger)
+{
+    const Action &action = acts[std::get<0>(GetParam())];
+    const Clock::Duration gap = std::get<1>(GetParam());
+    goTo(action);
     const server::World world = server.world();
     const double before = action.cost ? action.cost(server) : 0;
     net.requests.clear();
@@ -193,16 +220,52 @@ TEST_P(OneTap, IsOneActWhateverTheReplyPutUnderTheFinger)
     EXPECT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
 }
 
+std::string nameOf(const testing::TestParamInfo<OneTap::ParamType> &info)
+{
+    return acts[std::get<0>(info.param)].name + std::string("_")
+           + std::to_string(std::get<1>(info.param).count())
+           + (std::get<2>(info.param) == Manner::Kind ? "ms_kind" : "ms_strict");
+}
+
 INSTANTIATE_TEST_SUITE_P(, OneTap,
                          testing::Combine(testing::Range(0, int(std::size(acts))),
                                           testing::ValuesIn(gaps),
                                           testing::Values(Manner::Kind, Manner::Strict)),
-                         [](const auto &info) {
-                             return acts[std::get<0>(info.param)].name + std::string("_")
-                                    + std::to_string(std::get<1>(info.param).count())
-                                    + (std::get<2>(info.param) == Manner::Kind ? "ms_kind"
-                                                                               : "ms_strict");
-                         });
+                         nameOf);
+
+// A slow double tap, as a desktop's double click may be, comes a little after the double click's
+// time: the button may take both taps, but what the reply put in its place takes none.
+class SlowDoubleTap : public OneTap
+{
+};
+
+TEST_P(SlowDoubleTap, GivesNoSecondOrder)
+{
+    const Action &action = acts[std::get<0>(GetParam())];
+    goTo(action);
+
+    doubleTap(action.tap, std::get<1>(GetParam()));
+    pass(1s);
+
+    EXPECT_EQ(action.secondOrder(*this), "");
+    EXPECT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
+}
+
+std::vector<int> actsWithASecondOrder()
+{
+    std::vector<int> found;
+    for (int index = 0; index < int(std::size(acts)); ++index) {
+        if (acts[index].secondOrder)
+            found.push_back(index);
+    }
+    return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowDoubleTap,
+                         testing::Combine(testing::ValuesIn(actsWithASecondOrder()),
+                                          testing::Values(slowGap),
+                                          testing::Values(Manner::Kind, Manner::Strict)),
+                         nameOf);
 
 struct Deliberate : Errands
 {
@@ -221,6 +284,13 @@ TEST_F(Deliberate, TapsAMomentApartAreTwoActsAndAStepperTakesEachTap)
     net.requests.clear();
     doubleTap("Attract Slaves", TapGuard::interval() + 1ms);
     EXPECT_EQ(net.sent("recruitFollower").size(), 2);
+
+    // The same button again, waiting out its call meanwhile.
+    take("@TaskView");
+    take("DO TASK");
+    net.requests.clear();
+    doubleTap("DO AGAIN", slowGap);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 2);
 
     take("@CoffersView");
     const double exchange = screen<CoffersView>().exchange;
