@@ -93,5 +93,6 @@ QString Call::loggedArguments() const
 
 bool Call::changesState() const
 {
-    return std::ranges::any_of(arguments, &Argument::isNonce);
+    return procedure.effect == Effect::Changes
+           || std::ranges::any_of(arguments, &Argument::isNonce);
 }

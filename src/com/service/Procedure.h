@@ -78,12 +78,17 @@ enum class Waiting { WithOverlay, Quiet };
 /// that the call has arrived.
 enum class Reply { Read, Ignored };
 
+/// Whether a call changes the player's state. Those that do mostly carry a nonce, which tells it;
+/// the few that change it without one are marked, so that they too are resent until answered.
+enum class Effect { AsItsNonceTells, Changes };
+
 struct ProcedureInfo
 {
     const char *name; ///< What the debug log calls it, and what a reply's CALL block must name.
     const char *wireName = name;
     Waiting waiting = Waiting::WithOverlay;
     Reply reply = Reply::Read;
+    Effect effect = Effect::AsItsNonceTells;
 };
 
 /// A procedure with its arguments, ready to be sent, and sent again.

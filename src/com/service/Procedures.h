@@ -3,8 +3,8 @@
 #include "com/service/Procedure.h"
 
 // Every procedure of the game server: its argument types, its name, its name on the wire where
-// that differs, whether it waits quietly, and whether its reply is ignored. In the comments "name"
-// is the player's gladiator.
+// that differs, whether it waits quietly, whether its reply is ignored, and whether it changes the
+// player's state without a nonce to tell it. In the comments "name" is the player's gladiator.
 namespace remote {
 
 using namespace argument;
@@ -17,7 +17,7 @@ inline constexpr Procedure<Text, Text, Number> getGladiator{
 inline constexpr Procedure<> getZevaData{{"getZevaData"}};
 /// name, class, name of the gladiator being reborn
 inline constexpr Procedure<Text, Text, Text> createGladiator{
-    {"createGladiator", "createGladiator_2"}};
+    {"createGladiator", "createGladiator_2", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// name, time, what to settle, nonce
 inline constexpr Procedure<Text, Number, Text, NumberNonce> checkGladiatorStats{
     {"checkGladiatorStats", "checkGladiatorStats_forge", Waiting::Quiet}};
@@ -35,7 +35,8 @@ inline constexpr Procedure<> loadFAQs{{"loadFAQs"}};
 inline constexpr Procedure<Text, LongText> sendLog{
     {"sendLog", "sendLog", Waiting::WithOverlay, Reply::Ignored}};
 /// name, look, gender
-inline constexpr Procedure<Text, Text, Text> updateAvatar{{"updateAvatar"}};
+inline constexpr Procedure<Text, Text, Text> updateAvatar{
+    {"updateAvatar", "updateAvatar", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 
 // Tasks, followers, skills and titles.
 
@@ -54,7 +55,8 @@ inline constexpr Procedure<Text, Text, Number, Nonce> updateSkillPts{{"updateSki
 inline constexpr Procedure<Text, Number, Number, Number, Number, Number, Number, Number, Nonce>
     updateSkills{{"updateSkills"}};
 /// name, title
-inline constexpr Procedure<Text, Text> setNewTitle{{"setNewTitle"}};
+inline constexpr Procedure<Text, Text> setNewTitle{
+    {"setNewTitle", "setNewTitle", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// name, cost
 inline constexpr Procedure<Text, Number, Nonce> cleanseGladiator{{"cleanseGladiator"}};
 
@@ -74,14 +76,16 @@ inline constexpr Procedure<Text, Text, Number, Number, Flag, Nonce> addBounty{{"
 /// gladiator to show
 inline constexpr Procedure<Text> getGladiatorData{{"getGladiatorData", "getGladiatorData_forge2"}};
 /// owner of the tribune, name, "chat", text
-inline constexpr Procedure<Text, Text, Text, Text> addTribunePost{{"addTribunePost"}};
+inline constexpr Procedure<Text, Text, Text, Text> addTribunePost{
+    {"addTribunePost", "addTribunePost", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 
 // Gear.
 
 /// name, item id, what to raise
 inline constexpr Procedure<Text, Text, Text, Nonce> forgeItem{{"forgeItem"}};
 /// name, item id, area
-inline constexpr Procedure<Text, Text, Text> forgeEquipItem{{"equipItem", "forgeEquipItem"}};
+inline constexpr Procedure<Text, Text, Text> forgeEquipItem{
+    {"equipItem", "forgeEquipItem", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 
 // Ludus, chat and tribune.
 
@@ -94,18 +98,24 @@ inline constexpr Procedure<Text, Text, Text, Number, Number, Number, Number, Num
                            Text, Nonce>
     ludusCreate{{"ludusCreate"}};
 /// name, ludus
-inline constexpr Procedure<Text, Text> ludusJoin{{"ludusJoin"}};
+inline constexpr Procedure<Text, Text> ludusJoin{
+    {"ludusJoin", "ludusJoin", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// name, ludus
-inline constexpr Procedure<Text, Text> ludusJoinRequest{{"ludusJoinRequest"}};
+inline constexpr Procedure<Text, Text> ludusJoinRequest{
+    {"ludusJoinRequest", "ludusJoinRequest", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// name, ludus
-inline constexpr Procedure<Text, Text> ludusQuit{{"ludusQuit"}};
+inline constexpr Procedure<Text, Text> ludusQuit{
+    {"ludusQuit", "ludusQuit", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// name, ludus, description, recruitment, emblem, background, daily message
-inline constexpr Procedure<Text, Text, Text, Number, Text, Text, Text> ludusUpdate{{"ludusUpdate"}};
+inline constexpr Procedure<Text, Text, Text, Number, Text, Text, Text> ludusUpdate{
+    {"ludusUpdate", "ludusUpdate", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// name, member, that member's ludus, action
-inline constexpr Procedure<Text, Text, Text, Text> ludusUpdateMember{{"ludusUpdateMember"}};
+inline constexpr Procedure<Text, Text, Text, Text> ludusUpdateMember{
+    {"ludusUpdateMember", "ludusUpdateMember", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// name, applicant, ludus, "true" or "false", id of the post
 inline constexpr Procedure<Text, Text, Text, Text, Text> ludusProcessRequest{
-    {"ludusProcessRequest"}};
+    {"ludusProcessRequest", "ludusProcessRequest", Waiting::WithOverlay, Reply::Read,
+     Effect::Changes}};
 /// ludus, building id
 inline constexpr Procedure<Text, Text, Nonce> ludusBuild{{"ludusBuild"}};
 /// name, material, amount
@@ -113,13 +123,15 @@ inline constexpr Procedure<Text, Text, Text, Nonce> ludusDonate{{"ludusDonate"}}
 /// ludus
 inline constexpr Procedure<Text> ludusTribune{{"ludusTribune"}};
 /// ludus, name, "chat", text
-inline constexpr Procedure<Text, Text, Text, Text> ludusPost{{"ludusPost"}};
+inline constexpr Procedure<Text, Text, Text, Text> ludusPost{
+    {"ludusPost", "ludusPost", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// name
 inline constexpr Procedure<Text> updateTribune{{"updateTribune"}};
 /// id of the newest line seen
 inline constexpr Procedure<Text> chatMessages{{"chatMessages", "chatMessages", Waiting::Quiet}};
 /// name, message, id of the newest line seen
-inline constexpr Procedure<Text, Text, Text> chatUpdate{{"chatUpdate"}};
+inline constexpr Procedure<Text, Text, Text> chatUpdate{
+    {"chatUpdate", "chatUpdate", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 inline constexpr Procedure<> chatHeartbeat{{"chatHeartbeat", "chatHeartbeat", Waiting::Quiet}};
 
 // Store and rewards.
@@ -159,7 +171,8 @@ inline constexpr Procedure<> setArenaTutorial{{"setArenaTutorial"}};
 /// name, defender, attacker's fame gain, defender's fame change
 inline constexpr Procedure<Text, Text, Number, Number, Nonce> showMercy{{"showMercy"}};
 /// marked gladiator, name
-inline constexpr Procedure<Text, Text> removeMark{{"removeMark"}};
+inline constexpr Procedure<Text, Text> removeMark{
+    {"removeMark", "removeMark", Waiting::WithOverlay, Reply::Read, Effect::Changes}};
 /// level, name
 inline constexpr Procedure<Number, OptionalText> getEquipment{{"getEquipment", "getEquipment_3"}};
 /// name, item id, cost, tutorial purchase

@@ -1,4 +1,5 @@
 #include "com/views/gear/ArsenalCardView.h"
+#include "com/views/hud/AlertLayout.h"
 
 #include "support/GameTest.h"
 
@@ -120,6 +121,31 @@ TEST_F(Arsenal, EachAreaCountsAndOffersWhatFitsIt)
     settle();
     EXPECT_THAT(net.sent("forgeEquipItem"), ElementsAre(ElementsAre(player, "91", "offhand")));
     EXPECT_EQ(&screen<ArsenalCardView>(), &view) << "a reply without a gladiator changes nothing";
+}
+
+// An equip carries no nonce, but it changes what the gladiator wears: a server that keeps failing
+// it gets it again after the player has left the Arsenal, until it is taken.
+TEST_F(Arsenal, AnEquipThatKeepsFailingIsSentOnAfterThePlayerLeaves)
+{
+    startAs(3, [](server::Gladiator &gladiator) { gladiator.cards[45] = {}; });
+    open<ArsenalCardView>();
+    net.broken.insert("forgeEquipItem", {.fault = amf::Fault{"Server.Processing", "Busy."}});
+    tap("Legs");
+    tap("Iron Greaves");
+    pass(15s);
+    ASSERT_FALSE(alertTitle().isEmpty());
+    overlay<AlertLayout>().close();
+    open("HomeView");
+    ASSERT_EQ(screenName(), "HomeView");
+    pass(2min);
+    const qsizetype sentWhileBroken = net.sent("forgeEquipItem").size();
+    EXPECT_GT(sentWhileBroken, 4) << "the equip ended with the Arsenal";
+    EXPECT_NE(stored().equipped.value("legs"), 45);
+
+    net.broken.remove("forgeEquipItem");
+    pass(5min);
+    EXPECT_EQ(stored().equipped.value("legs"), 45);
+    EXPECT_EQ(net.sent("forgeEquipItem").size(), sentWhileBroken + 1);
 }
 
 } // namespace
