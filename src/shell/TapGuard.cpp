@@ -8,31 +8,6 @@
 
 namespace {
 
-QList<QQuickItem *> childrenInPaintOrder(const QQuickItem &item)
-{
-    QList<QQuickItem *> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    return children;
-}
-
-/// The topmost item that takes a press there, as the window hands it on.
-QQuickItem *takerAt(QQuickItem &item, QPointF scenePoint)
-{
-    if (!item.isVisible() || !item.isEnabled())
-        return nullptr;
-    const bool isInside = item.contains(item.mapFromScene(scenePoint));
-    if (item.clip() && !isInside)
-        return nullptr;
-    const QList<QQuickItem *> children = childrenInPaintOrder(item);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem *taker = takerAt(**child, scenePoint))
-            return taker;
-    }
-    // A MouseArea has an `enabled` of its own.
-    return isInside && item.acceptedMouseButtons() && item.property("enabled").toBool() ? &item
-                                                                                        : nullptr;
-}
-
 /// A button, as opposed to a field, a list or a slider, which a press only starts to work.
 bool isButton(const QQuickItem *item)
 {
@@ -56,6 +31,30 @@ bool isNear(QPointF one, QPointF other)
 }
 
 } // namespace
+
+QList<QQuickItem *> TapGuard::childrenInPaintOrder(const QQuickItem &item)
+{
+    QList<QQuickItem *> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+QQuickItem *TapGuard::takerAt(QQuickItem &item, QPointF scenePoint)
+{
+    if (!item.isVisible() || !item.isEnabled())
+        return nullptr;
+    const bool isInside = item.contains(item.mapFromScene(scenePoint));
+    if (item.clip() && !isInside)
+        return nullptr;
+    const QList<QQuickItem *> children = childrenInPaintOrder(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem *taker = takerAt(**child, scenePoint))
+            return taker;
+    }
+    // A MouseArea has an `enabled` of its own.
+    return isInside && item.acceptedMouseButtons() && item.property("enabled").toBool() ? &item
+                                                                                        : nullptr;
+}
 
 TapGuard::TapGuard(QQuickWindow &window)
     : m_window(window)

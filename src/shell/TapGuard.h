@@ -36,6 +36,11 @@ public:
 
     /// The platform's double click.
     static Clock::Duration interval();
+    /// The items just below an item, in the order they are painted: the last lies on top.
+    static QList<QQuickItem *> childrenInPaintOrder(const QQuickItem &item);
+    /// The topmost item at or below `item` that takes a press at a point of the scene, as the
+    /// window hands it on.
+    static QQuickItem *takerAt(QQuickItem &item, QPointF scenePoint);
 
 private:
     /// What would take a press at a point.

@@ -2,6 +2,7 @@
 // down meanwhile, as a heartbeat's reply or the connection alert may have it do.
 
 #include "com/views/hud/LoadingLayout.h"
+#include "game/Costs.h"
 #include "game/Errands.h"
 #include "server/wire/Values.h"
 
@@ -10,20 +11,7 @@
 namespace {
 
 using Manner = server::Game::Manner;
-using Cost = double (*)(const server::Game &);
 
-double coins(const server::Game &game)
-{
-    return double(game.gladiator(GameTest::player).coins);
-}
-double tokens(const server::Game &game)
-{
-    return double(game.gladiator(GameTest::player).tokens);
-}
-double willpower(const server::Game &game)
-{
-    return double(game.gladiator(GameTest::player).willpower.value);
-}
 double endurance(const server::Game &game)
 {
     return double(game.gladiator(GameTest::player).endurance.value);

@@ -4,6 +4,7 @@
 #include "com/views/ludus/LudusBuildingViewLayout.h"
 #include "com/views/progress/SkillViewLayout2.h"
 #include "com/views/store/CoffersView.h"
+#include "game/Costs.h"
 #include "game/Errands.h"
 #include "server/wire/Values.h"
 #include "shell/TapGuard.h"
@@ -11,25 +12,12 @@
 namespace {
 
 using Manner = server::Game::Manner;
-using Cost = double (*)(const server::Game &);
 /// What the first reply must not have led to; empty when it did not.
 using SecondOrder = QString (*)(GameTest &);
 
 const QString member = "Brutus2";
 const int gladius = 82;
 
-double coins(const server::Game &game)
-{
-    return double(game.gladiator(GameTest::player).coins);
-}
-double tokens(const server::Game &game)
-{
-    return double(game.gladiator(GameTest::player).tokens);
-}
-double willpower(const server::Game &game)
-{
-    return double(game.gladiator(GameTest::player).willpower.value);
-}
 /// Less the points that the skills hold, so that spending them costs.
 double skillPoints(const server::Game &game)
 {

@@ -1,5 +1,6 @@
 #include "support/Finger.h"
 
+#include "shell/TapGuard.h"
 #include "ui/TextItem.h"
 
 #include <QQmlIncubationController>
@@ -7,35 +8,13 @@
 
 namespace {
 
-QList<QQuickItem *> childrenInPaintOrder(const QQuickItem &item)
-{
-    QList<QQuickItem *> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    return children;
-}
-
 void collectVisible(QQuickItem &item, QList<QQuickItem *> &found)
 {
     if (!item.isVisible())
         return;
     found.append(&item);
-    for (QQuickItem *child : childrenInPaintOrder(item))
+    for (QQuickItem *child : TapGuard::childrenInPaintOrder(item))
         collectVisible(*child, found);
-}
-
-QQuickItem *takerAt(QQuickItem &item, QPointF scenePoint)
-{
-    const bool isInside = item.contains(item.mapFromScene(scenePoint));
-    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside))
-        return nullptr;
-    const QList<QQuickItem *> children = childrenInPaintOrder(item);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem *taker = takerAt(**child, scenePoint))
-            return taker;
-    }
-    // A MouseArea has an `enabled` of its own.
-    return isInside && item.acceptedMouseButtons() && item.property("enabled").toBool() ? &item
-                                                                                        : nullptr;
 }
 
 bool isFlickable(const QQuickItem *item)
@@ -183,6 +162,6 @@ QList<QQuickItem *> Finger::visibleItems() const
 
 bool Finger::reaches(const QQuickItem &target) const
 {
-    const QQuickItem *taker = takerAt(*m_window.contentItem(), centreOf(target));
+    const QQuickItem *taker = TapGuard::takerAt(*m_window.contentItem(), centreOf(target));
     return taker && (taker == &target || (isFlickable(&target) && target.isAncestorOf(taker)));
 }
