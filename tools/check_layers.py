@@ -233,8 +233,10 @@ def rules(root):
 def stages(root):
     """The files outside the tests that declare the class that may write the game state."""
     for top in CHECKED:
+        if top == "tests":
+            continue
         for file in sorted((root / top).rglob("*")):
-            if file.suffix in (".h", ".cpp") and top != "tests" and STAGE.search(file.read_text()):
+            if file.suffix in (".h", ".cpp") and STAGE.search(file.read_text()):
                 yield file.relative_to(root).as_posix()
 
 

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int immediateRetries = 3;
-constexpr Clock::Duration resendTime = 10s;
 /// The longest wait between two rounds of retries of a call that the server keeps failing.
 constexpr Clock::Duration longestWait = 5min;
 
@@ -76,10 +75,8 @@ void CallNode::start(const Call &call)
 
 void CallNode::chkCall()
 {
-    if (busy() && !m_hold.wanted()) {
-        giveUp("NOTHING SHOWS IT ANY MORE");
+    if (endsUnwanted())
         return;
-    }
     shell().log("SERVICE RESEND CALLED - BACKEND NOT RESPONDING FOR: " + m_currCall);
     m_resendTimer.restart(resendTime);
     start(*m_remembered);
@@ -90,8 +87,8 @@ void CallNode::onFault()
     if (!m_remembered) {
         m_waitForData = false;
         startHeartbeatCycle();
-    } else if (busy() && !m_hold.wanted()) {
-        giveUp("NOTHING SHOWS IT ANY MORE");
+    } else if (endsUnwanted()) {
+        // Neither tried again nor told of: nothing shows what it would bring.
     } else if (m_errCnt < immediateRetries) {
         chkCall();
         ++m_errCnt;
@@ -113,6 +110,14 @@ void CallNode::onFault()
         m_resendTimer.restart(m_failingWait);
         m_failingWait = std::min(2 * m_failingWait, longestWait);
     }
+}
+
+bool CallNode::endsUnwanted()
+{
+    if (!busy() || m_hold.wanted())
+        return false;
+    giveUp("NOTHING SHOWS IT ANY MORE");
+    return true;
 }
 
 void CallNode::giveUp(const QString &why)

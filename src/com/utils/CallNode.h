@@ -60,12 +60,17 @@ private:
     void onFault();
     /// Ends the wait without a result, as no resend is of use.
     void giveUp(const QString &why);
+    /// Gives up a read that nothing shows any more, and tells whether it did.
+    bool endsUnwanted();
     void transactObj(const CallResult &reply, bool isCurrent);
     void settle();
     void settleAsDone();
     void startHeartbeatCycle();
     void chkChatCall();
     void onHeartbeat(const CallResult &reply);
+
+    /// How long an unanswered call waits before it goes again.
+    static constexpr Clock::Duration resendTime = std::chrono::seconds(10);
 
     std::optional<Call> m_remembered;
     QString m_currCall;
@@ -74,9 +79,9 @@ private:
     int m_errCnt = 0;
     int m_settledCalls = 0;
     /// The wait before the next round of retries of a call that changes state.
-    Clock::Duration m_failingWait = 10s;
+    Clock::Duration m_failingWait = resendTime;
     Hold m_hold{this};
-    Timer m_resendTimer{10s, Timer::Once, [this] { chkCall(); }};
+    Timer m_resendTimer{resendTime, Timer::Once, [this] { chkCall(); }};
     Timer m_chatTimer{7s, Timer::Once, [this] { chkChatCall(); }};
     std::function<bool()> m_heartbeatAllowed;
 };

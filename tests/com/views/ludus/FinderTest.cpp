@@ -27,6 +27,25 @@ struct Finder : LudusFixture
         shell().showPlayerLudus(loaded(name));
         return overlay<LudusResultsPlayerLayout>();
     }
+    /// Asks to join a ludus that takes its members by request, and reads the answer.
+    void askToJoin(const QString &ludus)
+    {
+        row(ludus).bttnJoin.tap();
+        settle();
+        overlay<AlertLayout>().close();
+    }
+    /// An officer of the ludus takes the player in, or sends him away, from another device.
+    void setMembership(const QString &ludus, bool member)
+    {
+        server.editWorld([&](server::World &world) {
+            auto &members = world.ludi.edit(ludus).members;
+            if (member)
+                members.append(player);
+            else
+                members.removeAll(player);
+        });
+        server.edit(player, [&](server::Gladiator &g) { g.ludus = member ? ludus : QString(); });
+    }
 };
 
 TEST_F(Finder, JoinsAsksOrSaysWhyNot)
@@ -61,11 +80,8 @@ TEST_F(Finder, AnAnswerThatCameMeanwhileShowsTheLudusThatTookThePlayerIn)
     const QString sun = "House of the Sun";
     startAs(5);
     open<LudusView>();
-    row(sun).bttnJoin.tap();
-    settle();
-    overlay<AlertLayout>().close();
-    server.editWorld([&](server::World &world) { world.ludi.edit(sun).members.append(player); });
-    server.edit(player, [&](server::Gladiator &g) { g.ludus = sun; });
+    askToJoin(sun);
+    setMembership(sun, true);
 
     row(sun).bttnJoin.tap();
     settle();
@@ -80,13 +96,9 @@ TEST_F(Finder, TheScreenOpensOnTheLudusThatTheServerHasThePlayerIn)
     const QString sun = "House of the Sun";
     startAs(5);
     open<LudusView>();
-    row(sun).bttnJoin.tap();
-    settle();
-    overlay<AlertLayout>().close();
+    askToJoin(sun);
     open<HomeView>();
-    // An officer of the ludus takes the player in from another device.
-    server.editWorld([&](server::World &world) { world.ludi.edit(sun).members.append(player); });
-    server.edit(player, [&](server::Gladiator &g) { g.ludus = sun; });
+    setMembership(sun, true);
 
     open<LudusView>();
     EXPECT_EQ(view().ludusView.card.ludusName, sun);
@@ -96,8 +108,7 @@ TEST_F(Finder, TheScreenOpensOnTheLudusThatTheServerHasThePlayerIn)
               storedLudus(sun).background + "|" + storedLudus(sun).emblem);
 
     open<HomeView>();
-    server.editWorld([&](server::World &world) { world.ludi.edit(sun).members.removeAll(player); });
-    server.edit(player, [&](server::Gladiator &g) { g.ludus.clear(); });
+    setMembership(sun, false);
     open<LudusView>();
     EXPECT_TRUE(view().findBttn.visible && !view().ludusBttn.visible);
     EXPECT_TRUE(shows("JOIN LUDUS"));
