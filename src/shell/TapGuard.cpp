@@ -19,15 +19,39 @@ Clock::Duration now()
     return platform().clock->elapsed();
 }
 
-/// How far a finger may land from where it was and still be where it was.
-qreal slop()
+const QStyleHints &hints()
 {
-    return QGuiApplication::styleHints()->startDragDistance();
+    return *QGuiApplication::styleHints();
 }
 
-bool isNear(QPointF one, QPointF other)
+/// How far a press may end from where it began and still be a tap.
+qreal slop()
 {
-    return QLineF(one, other).length() <= slop();
+    return hints().startDragDistance();
+}
+
+/// How far a pointer may land from where it was and still be where it was: a finger lands less
+/// exactly than a mouse, which the hand leaves where it was.
+qreal slop(bool byFinger)
+{
+    return byFinger ? std::max(slop(), qreal(hints().touchDoubleTapDistance())) : slop();
+}
+
+/// How far from the tap before a tap may land and be the second of a double tap.
+qreal doubleTapDistance(bool byFinger)
+{
+    return byFinger ? hints().touchDoubleTapDistance() : hints().mouseDoubleClickDistance();
+}
+
+bool isNear(QPointF one, QPointF other, qreal distance = slop())
+{
+    return QLineF(one, other).length() <= distance;
+}
+
+bool isByFinger(const QPointerEvent &event)
+{
+    return event.pointingDevice()
+           && event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
 } // namespace
@@ -85,7 +109,7 @@ bool TapGuard::drops(const QEvent &event)
     case QEvent::TouchBegin:
         if (m_pressedAt)
             return m_dropping;
-        m_dropping = wait(point) > Clock::Duration::zero();
+        m_dropping = wait(point, isByFinger(pointer)) > Clock::Duration::zero();
         m_pressedAt = point;
         m_pressed = m_under;
         return m_dropping;
@@ -106,9 +130,15 @@ bool TapGuard::drops(const QEvent &event)
             return m_dropping;
         const bool dropped = std::exchange(m_dropping, false);
         if (isNear(point, *m_pressedAt)) {
-            // A tap, taken or not: a third one that follows as fast is still part of it.
-            m_lastTap = now();
-            m_lastTapped = m_pressed;
+            // A tap that did not act is the tap before the next too, so that a player who goes on
+            // tapping on what came in place of the button tapped is still taken to tap that one;
+            // but on the button that acted, the next tap may act a double click after that act.
+            if (!dropped || !m_lastTapActed || !m_pressed.looksLike(m_lastTapped)) {
+                m_lastTap = now();
+                m_lastTapAt = *m_pressedAt;
+                m_lastTapped = m_pressed;
+                m_lastTapActed = !dropped;
+            }
         } else {
             pointTo(point);
         }
@@ -120,9 +150,9 @@ bool TapGuard::drops(const QEvent &event)
     }
 }
 
-Clock::Duration TapGuard::wait(QPointF point)
+Clock::Duration TapGuard::wait(QPointF point, bool byFinger)
 {
-    touch(point);
+    touch(point, byFinger);
     if (!isButton(m_under.item))
         return Clock::Duration::zero();
     const Clock::Duration at = now();
@@ -131,16 +161,19 @@ Clock::Duration TapGuard::wait(QPointF point)
     Clock::Duration wait = Clock::Duration::zero();
     const bool repeats =
         m_under.item == m_lastTapped.item && m_under.item->property("repeats").toBool();
-    if (m_lastTap != Clock::Duration::min() && !repeats)
+    // A double tap lands where its first tap did; a pointer that went to another button gives a
+    // new tap.
+    const bool isWhereTheTapBeforeWas =
+        isNear(point, m_lastTapAt, doubleTapDistance(byFinger)) || m_under.looksLike(m_lastTapped);
+    if (m_lastTap != Clock::Duration::min() && isWhereTheTapBeforeWas && !repeats)
         wait = std::max(wait, m_lastTap + interval() + step - at);
     if (m_underSince != Clock::Duration::min()) {
         wait = std::max(wait, m_underSince + interval() + step - at);
         // The second tap of a slow double tap comes a little later than a double click's time,
         // and still long before the player can have read what the first one's reply put in the
         // place of the button. A button built anew as it was is the same one to the player.
-        const bool looksAlike =
-            m_under.name == m_lastTapped.name && m_under.rect == m_lastTapped.rect;
-        if (m_lastTap != Clock::Duration::min() && m_underSince >= m_lastTap && !looksAlike)
+        if (m_lastTap != Clock::Duration::min() && m_underSince >= m_lastTap
+            && !m_under.looksLike(m_lastTapped))
             wait = std::max(wait, m_lastTap + 2 * interval() + step - at);
     }
     return wait;
@@ -175,9 +208,9 @@ void TapGuard::pointTo(QPointF point)
     }
 }
 
-void TapGuard::touch(QPointF point)
+void TapGuard::touch(QPointF point, bool byFinger)
 {
-    if (m_pointer && isNear(point, *m_pointer)) {
+    if (m_pointer && isNear(point, *m_pointer, slop(byFinger))) {
         m_pointer = point;
         look();
     } else {

@@ -84,6 +84,10 @@ public:
     {
         if (!m_before)
             m_before = server.world();
+        // A call that the last round left waiting, such as an equip whose reply was spoilt, is sent
+        // again until it is answered: it lands before the restoring, so as not to undo it.
+        uncover();
+        pass(30s);
         server.editWorld([this](server::World &now) {
             for (const server::Gladiator *gladiator : m_before->gladiators.all())
                 now.gladiators.put(*gladiator);

@@ -1,13 +1,18 @@
 // A player taps twice, as fast as a double click or a little slower, and the server answers the
 // first tap at once: what the reply puts under the finger takes no tap, and the action is one act.
 
+#include "com/views/hud/AlertLayout.h"
 #include "com/views/ludus/LudusBuildingViewLayout.h"
+#include "com/views/ludus/MaterialViewLayout.h"
 #include "com/views/progress/SkillViewLayout2.h"
 #include "com/views/store/CoffersView.h"
 #include "game/Costs.h"
 #include "game/Errands.h"
 #include "server/wire/Values.h"
 #include "shell/TapGuard.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
 
 namespace {
 
@@ -163,6 +168,7 @@ private:
                  gladiator.cards[gladius].forged = {{"dmg", 2}};
              });
          }},
+        {"!alert", [] { shell().showAlert("Sold out", "Come back tomorrow."); }},
         {"!elder",
          [this] {
              server.editWorld(
@@ -255,6 +261,143 @@ INSTANTIATE_TEST_SUITE_P(, SlowDoubleTap,
                                           testing::Values(Manner::Kind, Manner::Strict)),
                          nameOf);
 
+// A player taps one button and then, a moment later, another: the second tap is meant, and acts
+// at once however soon it follows.
+struct TwoButtons
+{
+    const char *name;
+    QStringList before;
+    QString first;
+    QString second;
+    /// The call that the taps make, and how often; or the screen that the second opens.
+    const char *procedure;
+    int calls = 1;
+    const char *screen = nullptr;
+};
+
+const TwoButtons twoButtons[] = {
+    {"statThenConfirm",
+     {"@GladiatorView", "Stats"},
+     "Increase Strength",
+     "CONFIRM",
+     "updateSkills"},
+    {"tasksTabThenDoTask", {}, "TASKS", "DO TASK", "completeTask_2"},
+    {"duelCloseThenFight",
+     {"@ArenaDuelsView", "Attack"},
+     "Close",
+     "Attack",
+     "combatArenaDuelsForge"},
+    {"alertOkThenTab", {"!alert"}, "OK", "TASKS", nullptr, 0, "TaskView"},
+    {"doAgainThenAnotherTask",
+     {"@TaskView", "DO TASK"},
+     "DO AGAIN",
+     "DO TASK",
+     "completeTask_2",
+     2},
+    {"donatePlusThenDonate", {"!iron"}, "plus", "DONATE", "ludusDonate"},
+};
+
+constexpr Clock::Duration movedGaps[] = {150ms, 300ms};
+
+class MovedTap : public OneTap
+{
+};
+
+TEST_P(MovedTap, ActsOnTheOtherButtonAtOnce)
+{
+    const TwoButtons &taps = twoButtons[std::get<0>(GetParam())];
+    startRich();
+    settle();
+    uncover();
+    ASSERT_TRUE(breakFree());
+    for (const QString &before : taps.before)
+        step(before);
+    net.requests.clear();
+
+    tapThenTap(taps.first, std::get<1>(GetParam()), taps.second);
+    pass(1s);
+
+    if (taps.procedure)
+        EXPECT_EQ(net.sent(taps.procedure).size(), taps.calls);
+    if (taps.screen)
+        EXPECT_EQ(screenName(), taps.screen);
+    EXPECT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, MovedTap,
+                         testing::Combine(testing::Range(0, int(std::size(twoButtons))),
+                                          testing::ValuesIn(movedGaps),
+                                          testing::Values(Manner::Kind, Manner::Strict)),
+                         [](const testing::TestParamInfo<MovedTap::ParamType> &info) {
+                             return twoButtons[std::get<0>(info.param)].name + std::string("_")
+                                    + std::to_string(std::get<1>(info.param).count())
+                                    + (std::get<2>(info.param) == Manner::Kind ? "ms_kind"
+                                                                               : "ms_strict");
+                         });
+
+// A button that comes under a pointer at rest, with no tap before it, takes no tap until it has
+// been there for a double click's time: the player has not yet seen it.
+struct Appearing
+{
+    const char *name;
+    QString button;
+    void (*bring)(GameTest &);
+    void (*takeAway)(GameTest &);
+    bool (*taken)(GameTest &);
+};
+
+const Appearing appearing[] = {
+    {"alertOk", "OK", [](GameTest &) { shell().showAlert("Sold out", "Come back tomorrow."); },
+     [](GameTest &test) { shell().hide(test.overlay<AlertLayout>()); },
+     [](GameTest &test) { return !test.overlay<AlertLayout>().visible; }},
+    // A stepper too, though it takes quick taps on itself.
+    {"donatePlus", "plus", [](GameTest &) { shell().showMat("iron"); },
+     [](GameTest &test) { shell().hide(test.overlay<MaterialViewLayout>()); },
+     [](GameTest &test) { return test.overlay<MaterialViewLayout>().tempPts > 0; }},
+};
+
+class RestingPointer : public Errands,
+                       public testing::WithParamInterface<std::tuple<int, Clock::Duration>>
+{
+};
+
+TEST_P(RestingPointer, TakesNoTapOnAButtonThatHasJustComeUnderIt)
+{
+    const Appearing &button = appearing[std::get<0>(GetParam())];
+    startRich();
+    settle();
+    uncover();
+    finger().frame();
+    button.bring(*this);
+    const QQuickItem *target = finger().find(button.button);
+    ASSERT_TRUE(target);
+    const QPoint place = Finger::centreOf(*target);
+    button.takeAway(*this);
+    finger().moveTo(place);
+    pass(2s);
+    net.requests.clear();
+
+    button.bring(*this);
+    finger().frame();
+    pass(std::get<1>(GetParam()));
+    finger().again();
+    pass(50ms);
+    EXPECT_FALSE(button.taken(*this));
+
+    pass(TapGuard::interval());
+    finger().again();
+    pass(50ms);
+    EXPECT_TRUE(button.taken(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RestingPointer,
+                         testing::Combine(testing::Range(0, int(std::size(appearing))),
+                                          testing::Values(0ms, 150ms, 300ms)),
+                         [](const testing::TestParamInfo<RestingPointer::ParamType> &info) {
+                             return appearing[std::get<0>(info.param)].name + std::string("_")
+                                    + std::to_string(std::get<1>(info.param).count()) + "ms";
+                         });
+
 struct Deliberate : Errands
 {
     Deliberate()
@@ -284,6 +427,62 @@ TEST_F(Deliberate, TapsAMomentApartAreTwoActsAndAStepperTakesEachTap)
     const double exchange = screen<CoffersView>().exchange;
     doubleTap("plus", 100ms);
     EXPECT_EQ(screen<CoffersView>().exchange, exchange + 2);
+}
+
+/// Taps once, and again on the same spot each `gap` until there have been so many taps.
+void tapOnAndOn(Errands &test, const QString &name, Clock::Duration gap, int taps)
+{
+    test.press(name);
+    test.finger().release();
+    for (int tap = 1; tap < taps; ++tap) {
+        test.settle();
+        test.finger().frame();
+        test.pass(gap);
+        test.finger().again();
+    }
+    test.pass(1s);
+}
+
+TEST_F(Deliberate, ARunOfQuickTapsOnOneButtonActsOnceForEachDoubleClick)
+{
+    ASSERT_TRUE(breakFree());
+    take("@TaskView");
+    take("DO TASK");
+    net.requests.clear();
+    // Each tap that acts rebuilds DO AGAIN as it was; the two between them come too soon after.
+    tapOnAndOn(*this, "DO AGAIN", 350ms, 5);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 3);
+
+    // What came in place of the button tapped takes none of the run's taps, only one after a pause.
+    take("@LudusView");
+    take("View " + member);
+    tapOnAndOn(*this, "PROMOTE", 150ms, 12);
+    EXPECT_EQ(monkeys(*this).lanista, GameTest::player) << "the member took the ludus";
+    EXPECT_EQ(net.sent("ludusUpdateMember").size(), 1);
+}
+
+TEST_F(Deliberate, ASecondTapThatLandsAFewPointsOffIsStillPartOfTheDoubleTap)
+{
+    // Farther than a double click may stray, but where the pointer still rests.
+    const int off = QGuiApplication::styleHints()->mouseDoubleClickDistance() + 2;
+    ASSERT_LE(off, QGuiApplication::styleHints()->startDragDistance());
+    ASSERT_TRUE(breakFree());
+    take("@LudusView");
+    take("View " + member);
+    net.requests.clear();
+
+    press("PROMOTE");
+    const QPoint at = Finger::centreOf(*finger().find("PROMOTE"));
+    finger().release();
+    settle();
+    finger().frame();
+    pass(150ms);
+    finger().moveTo(at + QPoint(off, 0));
+    finger().again();
+    pass(1s);
+
+    EXPECT_EQ(monkeys(*this).lanista, GameTest::player) << "the member took the ludus";
+    EXPECT_EQ(net.sent("ludusUpdateMember").size(), 1);
 }
 
 } // namespace

@@ -95,6 +95,12 @@ void Finger::again()
     release();
 }
 
+void Finger::moveTo(QPoint point)
+{
+    m_pressedAt = point;
+    QTest::mouseMove(&m_window, point);
+}
+
 QPoint Finger::centreOf(const QQuickItem &target)
 {
     return target.mapToScene({target.width() / 2, target.height() / 2}).toPoint();

@@ -23,6 +23,8 @@ public:
     void release();
     /// Draws a frame, and taps where the last press was, whatever lies there now.
     void again();
+    /// Moves the pointer here, with nothing pressed; `again` then taps here.
+    void moveTo(QPoint point);
     /// Where a press on the target lands.
     static QPoint centreOf(const QQuickItem &target);
     void type(const QString &text);

@@ -218,6 +218,22 @@ void GameTest::doubleTap(const QString &name, Clock::Duration gap)
     pass(animationTime);
 }
 
+void GameTest::tapThenTap(const QString &first, Clock::Duration gap, const QString &second,
+                          int secondIndex)
+{
+    finger().press(reach(first, 0));
+    finger().release();
+    settle();
+    finger().frame();
+    pass(gap);
+    const QQuickItem *target = finger().find(second, secondIndex);
+    if (!target)
+        throw std::runtime_error(("Nothing to tap is named " + second).toStdString());
+    finger().moveTo(Finger::centreOf(*target));
+    finger().again();
+    pass(animationTime);
+}
+
 void GameTest::fillIn(const QString &name, const QString &text)
 {
     tap(name);

@@ -88,6 +88,10 @@ public:
     void press(const QString &name);
     /// Taps the button, and taps again on the same spot `gap` later, whatever lies there by then.
     void doubleTap(const QString &name, Clock::Duration gap);
+    /// Taps the first button, and `gap` later moves to the second and taps it at once, as a player
+    /// who means both taps.
+    void tapThenTap(const QString &first, Clock::Duration gap, const QString &second,
+                    int secondIndex = 0);
     /// Taps the field of that name and types over its text.
     void fillIn(const QString &name, const QString &text);
     /// Whether a visible text holds this.
