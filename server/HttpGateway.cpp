@@ -174,7 +174,7 @@ public:
         , m_gateway(gateway)
     {
         // What a caller sends beyond what is read waits in the network.
-        socket->setReadBufferSize(readChunk);
+        socket->setReadBufferSize(readAhead);
         for (QTimer *timer : {&m_requestTimer, &m_headTimer}) {
             timer->setSingleShot(true);
             timer->callOnTimeout(socket, &QAbstractSocket::abort);
@@ -204,8 +204,6 @@ public:
     qsizetype granted = 0;
 
 private:
-    static constexpr qsizetype readChunk = 16 * 1024;
-
     void proceed()
     {
         // A reply goes out whole before the next request is read, so that a caller who sends
@@ -326,7 +324,8 @@ bool HttpGateway::grant(Connection &connection, qsizetype size)
     const qsizetype beyond = std::max<qsizetype>(size - share, 0);
     if (beyond <= connection.granted)
         return true;
-    const qsizetype pool = std::max<qsizetype>(m_bounds.bytes - m_bounds.connections * share, 0);
+    const qsizetype pool =
+        std::max<qsizetype>(m_bounds.bytes - m_bounds.connections * (share + readAhead), 0);
     if (m_granted - connection.granted + beyond > pool)
         return false;
     m_granted += beyond - connection.granted;

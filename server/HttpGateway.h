@@ -22,6 +22,9 @@ public:
 
     /// What each connection may hold of its requests at any time, many of the game's among it.
     static constexpr qsizetype share = 32 * 1024;
+    /// What the socket of each connection may hold of its requests before the gateway reads them,
+    /// beside its share.
+    static constexpr qsizetype readAhead = 16 * 1024;
 
     /// The body of the AMF reply to the body of a request.
     using Answer = std::function<QByteArray(const QByteArray &body)>;
@@ -44,8 +47,8 @@ public:
         /// longest for a whole request, whether between requests or in the middle of one.
         int connections;
         /// Bytes held of the requests that the connections are reading, for all of them together,
-        /// their shares among it. A connection that needs more than its share when there is no
-        /// more gets 503.
+        /// their shares and what their sockets read ahead among it. A connection that needs more
+        /// than its share when there is no more gets 503.
         qsizetype bytes;
     };
     static constexpr Bounds defaultBounds{.connections = 200, .bytes = 64 * 1024 * 1024};

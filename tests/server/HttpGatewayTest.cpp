@@ -250,8 +250,9 @@ TEST_F(Gateway, AnswersANormalCallAtOnceWhileEveryConnectionIsTaken)
 
 TEST_F(Gateway, AnswersANormalCallWhileLargeBodiesHoldItsBytes)
 {
-    HttpGateway bounded([](const QByteArray &body) { return body; }, {.request = 10s},
-                        {.connections = 3, .bytes = 3 * HttpGateway::share + 160'000});
+    HttpGateway bounded(
+        [](const QByteArray &body) { return body; }, {.request = 10s},
+        {.connections = 3, .bytes = 3 * (HttpGateway::share + HttpGateway::readAhead) + 160'000});
     ASSERT_TRUE(bounded.listen(QHostAddress::LocalHost));
     const QByteArray large = post(QByteArray(150'000, 'b'));
 
