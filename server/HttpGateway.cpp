@@ -64,14 +64,26 @@ bool isVersion(const QByteArray &text)
            && isDigit(text[7]);
 }
 
-/// Nothing while the request is still incomplete.
-std::optional<Framed> frame(const QByteArray &buffer)
+/// Where the request at the front of `buffer` begins, past any stray line ends before it.
+qsizetype requestStart(const QByteArray &buffer)
 {
-    // A stray line end before a request is passed over.
     qsizetype start = 0;
     while (QByteArrayView(buffer).sliced(start).startsWith("\r\n"))
         start += 2;
-    const qsizetype headEnd = buffer.indexOf("\r\n\r\n", start);
+    return start;
+}
+
+/// Where the blank line after the head of that request begins, or -1 before it has come.
+qsizetype headEndOf(const QByteArray &buffer, qsizetype start)
+{
+    return buffer.indexOf("\r\n\r\n", start);
+}
+
+/// Nothing while the request is still incomplete.
+std::optional<Framed> frame(const QByteArray &buffer)
+{
+    const qsizetype start = requestStart(buffer);
+    const qsizetype headEnd = headEndOf(buffer, start);
     if (headEnd < 0 || headEnd + 4 > HttpGateway::maxHeadSize) {
         if (buffer.size() >= HttpGateway::maxHeadSize)
             return refusal(status::headTooLarge);
@@ -162,32 +174,29 @@ public:
         , m_gateway(gateway)
     {
         // What a caller sends beyond what is read waits in the network.
-        socket->setReadBufferSize(readChunk);
-        m_timer.setSingleShot(true);
-        m_timer.setInterval(gateway.m_timeout);
-        m_timer.callOnTimeout(socket, &QAbstractSocket::abort);
-        m_timer.start();
+        socket->setReadBufferSize(readAhead);
+        for (QTimer *timer : {&m_requestTimer, &m_headTimer}) {
+            timer->setSingleShot(true);
+            timer->callOnTimeout(socket, &QAbstractSocket::abort);
+        }
+        m_requestTimer.setInterval(gateway.m_timeouts.request);
+        m_headTimer.setInterval(gateway.m_timeouts.head);
+        m_requestTimer.start();
         connect(socket, &QIODevice::readyRead, this, &Connection::proceed);
         connect(socket, &QIODevice::bytesWritten, this, &Connection::proceed);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
     }
     ~Connection() override
     {
-        m_buffer = QByteArray();
-        m_gateway.takeBack(*this, 0);
+        release();
         m_gateway.forget(*this);
     }
     Q_DISABLE_COPY_MOVE(Connection)
 
-    /// Between requests, with nothing of one received and nothing left to send.
-    bool isIdle() const
-    {
-        return m_buffer.isEmpty() && m_socket->bytesAvailable() == 0
-               && m_socket->bytesToWrite() == 0;
-    }
     void close()
     {
         m_gateway.forget(*this);
+        release();
         m_socket->abort();
     }
 
@@ -195,8 +204,6 @@ public:
     qsizetype granted = 0;
 
 private:
-    static constexpr qsizetype readChunk = 16 * 1024;
-
     void proceed()
     {
         // A reply goes out whole before the next request is read, so that a caller who sends
@@ -209,41 +216,82 @@ private:
             refuse();
             return;
         }
-        m_buffer += m_socket->read(wanted - m_buffer.size());
+        receive(wanted);
         const std::optional<Framed> request = frame(m_buffer);
-        if (!request)
+        if (!request) {
+            watchHead();
             return;
+        }
+        m_headTimer.stop();
+        m_hasHead = false;
         m_buffer.remove(0, request->size);
         if (m_buffer.capacity() > share)
             m_buffer.squeeze();
-        m_gateway.takeBack(*this, m_buffer.size());
+        m_gateway.takeBack(*this, m_buffer.capacity());
         const bool isOk = request->status == status::ok;
         m_socket->write(reply(*request, isOk ? m_gateway.m_answer(request->body) : QByteArray()));
         if (request->closes) {
             m_socket->disconnectFromHost();
         } else {
-            m_timer.start();
+            m_requestTimer.start();
             m_gateway.m_connections.removeOne(this);
             m_gateway.m_connections.append(this);
         }
     }
 
+    /// Reads until the buffer holds `size` bytes, into room made for exactly that many, so that
+    /// what the buffer takes up is what was granted.
+    void receive(qsizetype size)
+    {
+        const qsizetype held = m_buffer.size();
+        if (size <= held)
+            return;
+        if (size > m_buffer.capacity())
+            m_buffer.reserve(size);
+        m_buffer.resize(size);
+        const qint64 read = m_socket->read(m_buffer.data() + held, size - held);
+        m_buffer.resize(held + std::max<qint64>(read, 0));
+    }
+
+    /// Starts the head's clock at the first byte of a request, and stops it once the head is in.
+    void watchHead()
+    {
+        if (m_hasHead || m_buffer.isEmpty())
+            return;
+        m_hasHead = headEndOf(m_buffer, requestStart(m_buffer)) >= 0;
+        if (m_hasHead)
+            m_headTimer.stop();
+        else if (!m_headTimer.isActive())
+            m_headTimer.start();
+    }
+
     /// There is no room for the rest of the request, which cannot be passed over.
     void refuse()
     {
+        release();
         m_socket->write(reply(refusal(status::unavailable), {}));
         m_socket->disconnectFromHost();
     }
 
+    /// Gives back what was received, since it will not be read.
+    void release()
+    {
+        m_buffer = QByteArray();
+        m_gateway.takeBack(*this, 0);
+    }
+
     QTcpSocket *m_socket;
     HttpGateway &m_gateway;
-    QTimer m_timer;
+    QTimer m_requestTimer;
+    QTimer m_headTimer;
     QByteArray m_buffer;
+    /// Whether the head of the request in the buffer has come whole.
+    bool m_hasHead = false;
 };
 
-HttpGateway::HttpGateway(Answer answer, std::chrono::milliseconds timeout, Bounds bounds)
+HttpGateway::HttpGateway(Answer answer, Timeouts timeouts, Bounds bounds)
     : m_answer(std::move(answer))
-    , m_timeout(timeout)
+    , m_timeouts(timeouts)
     , m_bounds(bounds)
 {
 }
@@ -264,17 +312,10 @@ void HttpGateway::incomingConnection(qintptr descriptor)
     }
     // Sends small replies at once instead of holding them back to fill a packet.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    if (m_connections.size() >= m_bounds.connections) {
-        const auto idle = std::ranges::find_if(m_connections, &Connection::isIdle);
-        if (idle == m_connections.end()) {
-            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-            QTimer::singleShot(m_timeout, socket, &QAbstractSocket::abort);
-            socket->write(reply(refusal(status::unavailable), {}));
-            socket->disconnectFromHost();
-            return;
-        }
-        (*idle)->close();
-    }
+    // The one that has waited longest makes room: a caller that sends slowly or not at all has
+    // been overtaken by many others, while a normal call is over before many come after it.
+    while (!m_connections.isEmpty() && m_connections.size() >= m_bounds.connections)
+        m_connections.first()->close();
     m_connections.append(new Connection(socket, *this));
 }
 
@@ -283,7 +324,8 @@ bool HttpGateway::grant(Connection &connection, qsizetype size)
     const qsizetype beyond = std::max<qsizetype>(size - share, 0);
     if (beyond <= connection.granted)
         return true;
-    const qsizetype pool = std::max<qsizetype>(m_bounds.bytes - m_bounds.connections * share, 0);
+    const qsizetype pool =
+        std::max<qsizetype>(m_bounds.bytes - m_bounds.connections * (share + readAhead), 0);
     if (m_granted - connection.granted + beyond > pool)
         return false;
     m_granted += beyond - connection.granted;

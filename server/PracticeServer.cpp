@@ -31,7 +31,8 @@ void PracticeServer::serve(const Options &options, Start &start)
     // Listening takes a fraction of a millisecond and opening the save file many, so callers
     // queue at the port while the file opens.
     std::optional<Game> game;
-    HttpGateway gateway([&](const QByteArray &body) { return game->answer(body); }, timeout);
+    HttpGateway gateway([&](const QByteArray &body) { return game->answer(body); },
+                        {.request = timeout});
     if (!gateway.listen(options.address, options.port)) {
         return fail(QString("The server cannot listen on port %1 of %2: %3.")
                         .arg(QString::number(options.port), options.address.toString(),

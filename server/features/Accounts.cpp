@@ -74,11 +74,10 @@ Record create(Call &call, const QString &name, const QString &gladiatorClass,
         refuseName("INVALID");
     if (swears(name))
         refuseName("SWEAR");
-    // Chat and the lists show a name without its end blanks, so a name that differs from a taken
-    // one only there would pass for it.
-    const Gladiator *lookalike = call.world.gladiators.find(name.trimmed());
-    if ((namesake && namesake != old) || (lookalike && lookalike != old) || name.endsWith(u' ')
-        || QStringList{gameSender, hiddenSender}.contains(name.trimmed(), Qt::CaseInsensitive))
+    // Chat and the lists show a name without its end blank, so a name with one would pass for
+    // the name without it. The name rule allows no other blank at either end.
+    if ((namesake && namesake != old) || name.endsWith(u' ')
+        || QStringList{gameSender, hiddenSender}.contains(name, Qt::CaseInsensitive))
         refuseName("NAMETAKEN");
 
     return created(call, old ? rebirth(call, *old, name, gladiatorClass)

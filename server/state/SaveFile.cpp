@@ -121,7 +121,17 @@ void SaveFile::pack()
         run(QString("PRAGMA auto_vacuum = %1").arg(incrementalVacuum));
         run("VACUUM");
     }
-    run("PRAGMA incremental_vacuum");
+    // Each run gives back one free page: the pragma frees a page at each step, and the driver
+    // takes only the first step of a statement whose steps name no column.
+    const qint64 freePages = number("PRAGMA freelist_count");
+    run("BEGIN");
+    QSqlQuery vacuum = run("PRAGMA incremental_vacuum");
+    for (qint64 page = 1; page < freePages; ++page) {
+        if (!vacuum.exec())
+            fail(vacuum.lastError().databaseText());
+    }
+    vacuum.finish();
+    run("COMMIT");
     // The file shrinks only once the pages have gone from the log into it.
     run("PRAGMA wal_checkpoint(TRUNCATE)");
 }

@@ -31,7 +31,8 @@ class Gateway : public testing::Test
 protected:
     /// The replies, as the status and the body, to the pieces sent one after another. The
     /// gateway must close the connection after them.
-    QStringList replies(const QList<QByteArray> &pieces, HttpGateway &gateway)
+    QStringList replies(const QList<QByteArray> &pieces, HttpGateway &gateway,
+                        std::chrono::milliseconds gap = 10ms)
     {
         EXPECT_TRUE(gateway.isListening() || gateway.listen(QHostAddress::LocalHost));
         QTcpSocket client;
@@ -43,7 +44,7 @@ protected:
             client.write(piece);
             client.waitForBytesWritten();
             // The gateway takes each piece in before the next arrives.
-            wait(10ms);
+            wait(gap);
         }
         QEventLoop loop;
         QObject::connect(&client, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
@@ -55,7 +56,7 @@ protected:
     }
     QStringList replies(const QList<QByteArray> &pieces) { return replies(pieces, gateway); }
 
-    HttpGateway gateway{[](const QByteArray &body) { return body; }, 10s};
+    HttpGateway gateway{[](const QByteArray &body) { return body; }, {.request = 10s}};
 
 private:
     static QStringList read(QByteArray bytes)
@@ -151,7 +152,7 @@ TEST_F(Gateway, AnswersWhatCannotBeFramedSafelyWithABadRequestAndCloses)
 
 TEST_F(Gateway, DropsAConnectionThatIsIdleOrStalls)
 {
-    HttpGateway hasty([](const QByteArray &body) { return body; }, 100ms);
+    HttpGateway hasty([](const QByteArray &body) { return body; }, {.request = 100ms});
     EXPECT_EQ(replies({}, hasty), QStringList());
     EXPECT_EQ(replies({post("hello").chopped(2)}, hasty), QStringList());
     EXPECT_EQ(replies({post("hello")}, hasty), QStringList{"200 hello"});
@@ -188,28 +189,75 @@ QString closedWith(QTcpSocket &socket)
     return QString(socket.readAll().mid(9, 3));
 }
 
-TEST_F(Gateway, AnswersANormalCallAtOnceWhileItsBoundsAreFull)
+TEST_F(Gateway, GivesTheHeadOfARequestAShortTimeFromItsFirstByte)
 {
-    HttpGateway bounded([](const QByteArray &body) { return body; }, 10s,
-                        {.connections = 3, .bytes = 3 * HttpGateway::share + 160'000});
+    constexpr auto headTime = 200ms;
+    HttpGateway gateway([](const QByteArray &body) { return body; },
+                        {.request = 60s, .head = headTime});
+    QList<QByteArray> drippedHead;
+    for (const char c : post("hello"))
+        drippedHead.append(QByteArray(1, c));
+    QList<QByteArray> drippedBody{post(QByteArray(40, 'b')).chopped(40)};
+    for (int i = 0; i < 40; ++i)
+        drippedBody.append("b");
+    const struct
+    {
+        const char *what;
+        QList<QByteArray> pieces;
+        std::chrono::milliseconds gap;
+        QStringList replies;
+    } cases[] = {
+        {"a head that stops", {"POST /gateway HTTP/1.1\r\n"}, 10ms, {}},
+        {"a head that drips", drippedHead, 10ms, {}},
+        {"a body that drips after its head",
+         drippedBody + QList{last},
+         10ms,
+         {"200 " + QString(40, 'b'), "200 bye"}},
+        {"waits before each request",
+         {"", post("one"), last},
+         3 * headTime,
+         {"200 one", "200 bye"}},
+    };
+    for (const auto &[what, pieces, gap, expected] : cases)
+        EXPECT_EQ(replies(pieces, gateway, gap), expected) << what;
+}
+
+TEST_F(Gateway, AnswersANormalCallAtOnceWhileEveryConnectionIsTaken)
+{
+    HttpGateway bounded([](const QByteArray &body) { return body; }, {.request = 60s, .head = 60s},
+                        {.connections = 3, .bytes = 16 * HttpGateway::share});
     ASSERT_TRUE(bounded.listen(QHostAddress::LocalHost));
-    const QByteArray large = post(QByteArray(150'000, 'b'));
     const QByteArray begun = "POST /gateway HTTP/1.1\r\n";
 
-    const auto idle = caller(bounded, {});
-    const auto slow = caller(bounded, large.left(120'000));
-    const auto begunOne = caller(bounded, begun);
-    // The one that has waited longest for a request makes room.
-    EXPECT_EQ(replies({post("hello") + last}, bounded), (QStringList{"200 hello", "200 bye"}));
-    EXPECT_EQ(closedWith(*idle), "");
+    std::vector<std::unique_ptr<QTcpSocket>> callers;
+    callers.push_back(caller(bounded, {}));
+    callers.push_back(caller(bounded, post(QByteArray(20'000, 'b')).chopped(1)));
+    // The third one on have sent as many bytes of a head as their number.
+    for (int i = 2; i < 7; ++i)
+        callers.push_back(caller(bounded, begun.left(i)));
+    // Each new one took the place of the one that had waited longest, idle or not.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(closedWith(*callers[i]), "") << i;
+    EXPECT_EQ(callers[4]->state(), QAbstractSocket::ConnectedState);
 
-    // While each is in the middle of a request, there is no room.
-    const auto begunTwo = caller(bounded, begun);
-    EXPECT_EQ(replies({post("hello")}, bounded), QStringList{"503"});
-    begunTwo->abort();
-    wait(50ms);
+    EXPECT_EQ(replies({post("hello") + last}, bounded), (QStringList{"200 hello", "200 bye"}));
+    EXPECT_EQ(closedWith(*callers[4]), "");
+    for (int i = 5; i < 7; ++i) {
+        callers[i]->write(begun.sliced(i) + "Content-Length: 2\r\n\r\nhi" + last);
+        EXPECT_EQ(closedWith(*callers[i]), "200") << i;
+    }
+}
+
+TEST_F(Gateway, AnswersANormalCallWhileLargeBodiesHoldItsBytes)
+{
+    HttpGateway bounded(
+        [](const QByteArray &body) { return body; }, {.request = 10s},
+        {.connections = 3, .bytes = 3 * (HttpGateway::share + HttpGateway::readAhead) + 160'000});
+    ASSERT_TRUE(bounded.listen(QHostAddress::LocalHost));
+    const QByteArray large = post(QByteArray(150'000, 'b'));
 
     // A second large body finds no bytes left, but a call of the game still does.
+    const auto slow = caller(bounded, large.left(120'000));
     const auto second = caller(bounded, large.left(120'000));
     EXPECT_EQ(closedWith(*second), "503");
     EXPECT_EQ(replies({post("hello") + last}, bounded), (QStringList{"200 hello", "200 bye"}));

@@ -127,6 +127,18 @@ TEST_F(Saving, AnEarlierSaveOpensPackedAndKeepsItsNoncesAndReplies)
     EXPECT_LT(QFileInfo(path).size() - packed, 1000 * 200);
 }
 
+TEST_F(Saving, EachStartGivesBackTheRoomThatTheSaveNoLongerUses)
+{
+    open().create("Marcus");
+    // A save of this version frees pages as it goes, as a forgotten reply frees them.
+    runSql({"CREATE TABLE filler (bytes BLOB)", "INSERT INTO filler VALUES (zeroblob(2000000))",
+            "DROP TABLE filler"});
+    const qint64 before = QFileInfo(path).size();
+    ASSERT_GT(before, 2'000'000);
+    EXPECT_EQ(open().gladiator("Marcus").name, "Marcus");
+    EXPECT_LT(QFileInfo(path).size(), before - 1'900'000);
+}
+
 TEST_F(Saving, AFileThatCannotBeUsedIsNamedAndLeftAlone)
 {
     const auto afterAGame = [&](const char *statement) {

@@ -11,7 +11,8 @@ using Trust = ServerTest;
 TEST_F(Trust, AResendGetsTheFirstReplyAndChangesNothing)
 {
     const QByteArray request = requestFor("combatArenaDuelsForge", {"Marcus", "---", "1234567890"});
-    const Answer first = amf::decodeReply(game.answer(request)).result;
+    const QByteArray firstBytes = game.answer(request);
+    const Answer first = amf::decodeReply(firstBytes).result;
     const QJsonArray before = snapshot();
     const Answer second = amf::decodeReply(game.answer(request)).result;
     for (const char *path : {"COMBAT/rnd_1_desc", "COMBAT/gains_loss", "GLADIATOR/upd_endurance"})
@@ -19,9 +20,12 @@ TEST_F(Trust, AResendGetsTheFirstReplyAndChangesNothing)
     EXPECT_EQ(ask("completeTask_2", {"Marcus", "1", "1234567890"}).text("HASH/status"), "failed");
     EXPECT_TRUE(snapshot() == before);
 
-    // Long after, the reply is forgotten but the nonce is not.
-    for (int call = 0; call < 500; ++call)
+    // The reply is kept whole among the last 500 calls. After that it is forgotten, but the
+    // nonce is not.
+    for (int call = 1; call < 500; ++call)
         act("usePromo", {"Marcus", "NONE"});
+    EXPECT_EQ(game.answer(request), firstBytes);
+    act("usePromo", {"Marcus", "NONE"});
     EXPECT_EQ(Answer(amf::decodeReply(game.answer(request)).result).text("HASH/status"), "failed");
     EXPECT_TRUE(snapshot() == before);
 }
