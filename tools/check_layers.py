@@ -244,8 +244,6 @@ READS_NOT_YET_IN_RECORDS = [
     "src/com/views/ludus/",
     "src/com/views/progress/",
     "src/com/views/social/",
-    "src/com/views/store/",
-    "src/shell/",
 ]
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 # A name declared as a reply: a variable, a parameter or a member, or a function that returns one.
