@@ -296,13 +296,14 @@ def reply_reads(root):
         header = file.with_suffix(".h")
         declared = text + (COMMENT.sub("", header.read_text()) if header.is_file() else "")
         names = {found.group(1) for found in REPLY_NAME.finditer(declared)} - {"operator", "const"}
-        # A name given a reply's part by `auto` is a reply too.
+        # A name that `auto` gives a reply's part, or one of its rows, is a reply too.
         while True:
-            reads = re.compile(r"\bauto\b[ \t]*[&]?[ \t]*(\w+)\s*=\s*(?:" + "|".join(sorted(names))
-                               + r")\b" if names else "(?!)")
+            given = [rf"{re.escape(name)}\b" for name in sorted(names)]
+            given += [rf"(?:\w+(?:\.|->))?{re.escape(name)}\s*\(\s*\)" for name in sorted(functions)]
+            reads = re.compile(r"\bauto\b[ \t]*&{0,2}[ \t]*(\w+)\s*[=:]\s*(?:" + "|".join(given) + ")")
             more = set()
             for found in reads.finditer(text):
-                count, end = steps(text, found.end())
+                _, end = steps(text, found.end())
                 if re.match(r"\s*[;)]", text[end:]) and found.group(1) not in names:
                     more.add(found.group(1))
             if not more:
@@ -526,13 +527,17 @@ SAMPLES = [
     log(first["id"].text() + m.locale()["title"].text());
     for (const CallResult &row : reply["LIST"].rows())
         log(row.text() + m_last["id"].text());
+    for (const auto &entry : m.locale().rows())
+        log(entry["id"].text());
+    const auto texts = m.locale();
+    log(texts["title"].text() + show.status);
 }""",
         "src/com/views/ads/Offer.cpp": 'void Offer::open(const QJsonObject &json) { show(json["id"]); }\n'
                                        'QString Offer::of(const CallResult &item) {'
                                        ' return item[key()].text(); }',
     }, [f"src/com/views/ads/{line}: reads a reply by key: read it into its record in src/com/models"
-        for line in ("Offer.cpp:2", "TheatreView.cpp:8", "TheatreView.cpp:9", "TheatreView.cpp:10",
-                     "TheatreView.cpp:10", "TheatreView.cpp:11", "TheatreView.cpp:12")]),
+        for line in ["Offer.cpp:2"] + [f"TheatreView.cpp:{number}"
+                                       for number in (8, 9, 10, 10, 11, 12, 13, 14, 16)]]),
 ]
 
 def self_test():
