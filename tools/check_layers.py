@@ -3,7 +3,8 @@
 check_layers.py [--self-test]: checks the tree it is run in, or first tries itself on small
 trees. An include counts by the file that the compiler finds for it, whatever its spelling. A
 layout holds a rule where a binding compares the data that it shows, or builds, chooses or lists a
-text to show: the class behind the layout decides those.
+text to show: the class behind the layout decides those. A reply is read by key only by the records
+that it is read into, and by the call node, which reads its envelope.
 """
 
 import posixpath
@@ -230,6 +231,100 @@ def rules(root):
                 yield f"{own}:{line}: {name} lists texts: keep the list in the class"
 
 
+# Where a reply may be read by key: the records, the call node's envelope, and the reply's own type.
+READ_BY_RECORDS = ("src/com/models/", "src/com/utils/CallNode.cpp", "src/com/utils/CallResult.")
+# Folders whose replies are still read by key where they are used; they leave the list as their
+# replies move into records.
+READS_NOT_YET_IN_RECORDS = [
+    "src/com/views/arena/",
+    "src/com/views/avatar/",
+    "src/com/views/classic/",
+    "src/com/views/gear/",
+    "src/com/views/hud/",
+    "src/com/views/ludus/",
+    "src/com/views/progress/",
+    "src/com/views/social/",
+]
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+# A name declared as a reply: a variable, a parameter or a member, or a function that returns one.
+REPLY_NAME = re.compile(r"\bCallResult\b(?:[ \t]+const\b)?[ \t]*[&*]?[ \t]*(\w+)")
+# One step into a reply: by a key, by a row's number, or to its rows or its names.
+STEP = re.compile(r"\s*(?:\[|\.row\s*\(|\.rows\s*\(|\.keys\s*\()")
+
+
+def closing_of(text, start, open_, close):
+    """The index just after the bracket that closes the one at `start`."""
+    depth = 0
+    for index in range(start, len(text)):
+        depth += (text[index] == open_) - (text[index] == close)
+        if depth == 0:
+            return index + 1
+    return len(text)
+
+
+def steps(text, start):
+    """The steps into a reply from `start`, and where they end."""
+    count = 0
+    while found := STEP.match(text, start):
+        bracket = found.end() - 1
+        pair = ("[", "]") if text[bracket] == "[" else ("(", ")")
+        start = closing_of(text, bracket, *pair)
+        count += 1
+    return count, start
+
+
+def reply_functions(root):
+    """The functions of the game that return a reply or a part of one, such as a cached block."""
+    names = set()
+    for file in sorted((root / "src").rglob("*.h")):
+        own = file.relative_to(root).as_posix()
+        if not own.startswith("src/com/utils/CallResult."):
+            text = COMMENT.sub("", file.read_text())
+            names |= {found.group(1) for found in REPLY_NAME.finditer(text)
+                      if re.match(r"\s*\(", text[found.end():])}
+    return names - {"operator"}
+
+
+def reply_reads(root):
+    """Each read of a reply by key outside the records: the file, the line and the steps taken."""
+    functions = reply_functions(root)
+    for file in sorted((root / "src").rglob("*")):
+        own = file.relative_to(root).as_posix()
+        if file.suffix not in (".h", ".cpp") or own.startswith(READ_BY_RECORDS):
+            continue
+        text = COMMENT.sub(lambda found: re.sub(r"[^\n]", " ", found.group()), file.read_text())
+        header = file.with_suffix(".h")
+        declared = text + (COMMENT.sub("", header.read_text()) if header.is_file() else "")
+        names = {found.group(1) for found in REPLY_NAME.finditer(declared)} - {"operator", "const"}
+        # A name that `auto` gives a reply's part, or one of its rows, is a reply too.
+        while True:
+            given = [rf"{re.escape(name)}\b" for name in sorted(names)]
+            given += [rf"(?:\w+(?:\.|->))?{re.escape(name)}\s*\(\s*\)" for name in sorted(functions)]
+            reads = re.compile(r"\bauto\b[ \t]*&{0,2}[ \t]*(\w+)\s*[=:]\s*(?:" + "|".join(given) + ")")
+            more = set()
+            for found in reads.finditer(text):
+                _, end = steps(text, found.end())
+                if re.match(r"\s*[;)]", text[end:]) and found.group(1) not in names:
+                    more.add(found.group(1))
+            if not more:
+                break
+            names |= more
+        starts = [rf"(?<![\w:]){re.escape(name)}\b" for name in sorted(names)]
+        starts += [rf"(?<![\w:]){re.escape(name)}\s*\(\s*\)" for name in sorted(functions)]
+        if not starts:
+            continue
+        for found in re.finditer("|".join(starts), text):
+            count, _ = steps(text, found.end())
+            if count:
+                yield own, text.count("\n", 0, found.start()) + 1, count
+
+
+def unread_replies(root):
+    for own, line, _ in reply_reads(root):
+        if not own.startswith(tuple(READS_NOT_YET_IN_RECORDS)):
+            yield f"{own}:{line}: reads a reply by key: read it into its record in src/com/models"
+
+
 def stages(root):
     """The files outside the tests that declare the class that may write the game state."""
     for top in CHECKED:
@@ -242,6 +337,7 @@ def stages(root):
 
 def breaches(root):
     yield from rules(root)
+    yield from unread_replies(root)
     for own in stages(root):
         yield f"{own} declares ModelStage, which writes the game state: only a test may"
     for own, target in includes(root):
@@ -409,6 +505,39 @@ SAMPLES = [
         (24, "visible combines data: decide it in the class"),
         (26, "hint chooses a text: choose it in the class"),
     ]]),
+    ("a reply is read by key only by its record and by the call node", {
+        "src/com/utils/CallResult.h": "class CallResult {\n"
+                                      "    CallResult operator[](QAnyStringView key) const;\n"
+                                      "    CallResult row(qsizetype index) const;\n};",
+        "src/com/utils/CallNode.cpp": 'void CallNode::onReply(const CallResult &reply) {\n'
+                                      '    const QString call = reply["CALL"].text();\n}',
+        "src/com/models/Model.h": "class Model {\n    const CallResult &locale() const;\n};",
+        "src/com/models/ShowRecords.cpp": 'ShowReply::ShowReply(const CallResult &reply)\n'
+                                          '    : status(reply["SHOW"]["status"].text()) {}',
+        "src/com/views/ads/TheatreView.h": "class TheatreView {\n    CallResult m_last;\n};",
+        "src/com/views/ads/TheatreView.cpp": """void TheatreView::onShow(const CallResult &reply)
+{
+    const ShowReply show(reply);
+    const QVariantMap shown{{"status", show.status}};
+    QSettings settings;
+    settings.setValue("status", shown["status"]);
+    // A comment may name reply["SHOW"].
+    const QString status = reply["SHOW"]["status"].text();
+    const auto first = reply.row(0);
+    log(first["id"].text() + m.locale()["title"].text());
+    for (const CallResult &row : reply["LIST"].rows())
+        log(row.text() + m_last["id"].text());
+    for (const auto &entry : m.locale().rows())
+        log(entry["id"].text());
+    const auto texts = m.locale();
+    log(texts["title"].text() + show.status);
+}""",
+        "src/com/views/ads/Offer.cpp": 'void Offer::open(const QJsonObject &json) { show(json["id"]); }\n'
+                                       'QString Offer::of(const CallResult &item) {'
+                                       ' return item[key()].text(); }',
+    }, [f"src/com/views/ads/{line}: reads a reply by key: read it into its record in src/com/models"
+        for line in ["Offer.cpp:2"] + [f"TheatreView.cpp:{number}"
+                                       for number in (8, 9, 10, 10, 11, 12, 13, 14, 16)]]),
 ]
 
 def self_test():

@@ -1,24 +1,9 @@
 #include "shell/Loader.h"
 
-#include "com/models/Outcome.h"
+#include "com/models/ShellRecords.h"
 #include "platform/Platform.h"
 #include "shell/Overlays.h"
 #include "shell/ZEVA.h"
-
-namespace {
-
-bool isCompleteLoad(const CallResult &reply)
-{
-    if (!reply["TIMER"].present() || !reply["GLADIATOR"].value().table())
-        return false;
-    // Only a record without any name says that the gladiator is gone; an empty one is garbled.
-    const CallResult name = reply["GLADIATOR"]["upd_name"];
-    return name.isNull()
-           || (!name.text().isEmpty() && reply["DAILY"].present()
-               && reply["GAMEUPDATES"].row(0).present());
-}
-
-} // namespace
 
 Loader::Loader(ZEVA &app)
     : m_app(app)
@@ -41,49 +26,43 @@ void Loader::loadGladiator()
 void Loader::onNodeLoadGladiator(const CallResult &reply)
 {
     m_app.log("ZEVA GLADIATOR LOADED");
-    const CallResult access = reply["ACCESS"];
-    if (access.present() && access["msg"].text() != u"OK") {
-        m_app.showAlert("There appears to be an issue...", access["msg"].text());
+    const GladiatorLoadRecord load(reply);
+    if (load.hasAccess && load.access != u"OK") {
+        m_app.showAlert("There appears to be an issue...", load.access);
         return;
     }
-    if (!access.present() || !isCompleteLoad(reply)) {
+    if (!load.hasAccess || !load.complete) {
         m_app.showServerProblem();
         return;
     }
 
     m.cacheBlocks(reply);
-    if (const CallResult ludus = reply["LUDUS"].row(0); ludus.present()) {
-        m.loadLudus(ludus);
-        if (reply["DAILYMSG"].text() == u"0" && !m.dailyMsg->isEmpty() && *m.dailyMsg != u" ")
+    if (load.ludus.present()) {
+        m.loadLudus(load.ludus);
+        if (load.dailyMsgUnseen && !m.dailyMsg->isEmpty() && *m.dailyMsg != u" ")
             m_app.showDaily();
     }
-    m.takeArenaSeason(reply["ARENASEASON"]);
-    readTimers(reply["TIMER"]);
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.takeArenaSeason(load.arenaSeason);
+    m.takeTimers(load.timers);
+    m_app.log("***** Remaining Endurance Timer: " + load.enduranceLeft + " *****");
+    m.updateGladiatorOf(reply);
 
     // The server knows no such gladiator: the player begins anew.
     newGame = m.gladiatorName->isEmpty();
     if (!newGame) {
         // The screen stays hidden until the settings have come, over the backdrop of the game.
         m_app.showBars(true);
-        if (!reply["DAILY"]["logins"].text().isEmpty())
-            m_app.showDailyResults(reply["DAILY"]);
-        showNews(reply["GAMEUPDATES"].row(0), reply["GLADIATOR"]["upd_updates_list"].list());
+        if (!load.dailyLogins.isEmpty())
+            m_app.showDailyResults(load.daily);
+        showNews(load.news, load.readNews);
     }
     callSettings();
 }
 
-void Loader::readTimers(const CallResult &timers)
+void Loader::showNews(const NewsItemRecord &item, const QStringList &readIds)
 {
-    m.takeTimers(timers);
-    m_app.log("***** Remaining Endurance Timer: " + timers["endurance"].text() + " *****");
-}
-
-void Loader::showNews(const CallResult &item, const QStringList &readIds)
-{
-    const QString id = item["id"].text();
-    if (!id.isEmpty() && !readIds.contains(id) && !isNewerThanApp(item["version"].text()))
-        m_app.showUpdates(id, item["msg"].text());
+    if (!item.id.isEmpty() && !readIds.contains(item.id) && !isNewerThanApp(item.version))
+        m_app.showUpdates(item.id, item.msg);
 }
 
 void Loader::callSettings()
@@ -94,12 +73,12 @@ void Loader::callSettings()
 
 void Loader::onNode(const CallResult &reply)
 {
-    const CallResult outcome = reply["UPDATED"];
-    if (!outcome.present() || hasFailed(outcome) || !reply.row(0).present()) {
+    const ServerSettingsRecord settings(reply);
+    if (!settings.usable) {
         m_app.showServerProblem();
         return;
     }
-    m_settings.apply(reply);
+    m_settings.apply(settings);
 
     m_app.statusbar.recheck();
     m.saveGameData("theatrepause", "0");
@@ -108,7 +87,7 @@ void Loader::onNode(const CallResult &reply)
     m_screenPending = true;
     openPendingScreen();
 
-    m_settings.followUp(reply.row(0));
+    m_settings.followUp(settings);
 }
 
 void Loader::openPendingScreen()
@@ -146,9 +125,9 @@ void Loader::updateAllStats()
 
 void Loader::onAllStatUpdate(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
-    if (reply["ARENA"].present())
-        m.cache(Model::Block::Arena, reply["ARENA"]);
+    m.updateGladiatorOf(reply, true);
+    if (const GladiatorStatsRecord stats(reply); stats.arena.present())
+        m.cache(Model::Block::Arena, stats.arena);
 }
 
 void Loader::levelUp()
@@ -160,15 +139,16 @@ void Loader::levelUp()
 
 void Loader::onNodeLevelUp(const CallResult &reply)
 {
-    if (reply["UPDATED"]["status"].text() != u"OK") {
+    const LevelUpRecord levelUp(reply);
+    if (!levelUp.outcome.ok()) {
         m_app.showAlert("The Gods Are Not Pleased...",
                         "There seems to have been an issue in trying to increase your level... "
                         "forgive us mortal.");
         return;
     }
     // The crest first, since the record makes the status bar redraw.
-    m.updateLudus(reply["LUDUS"].row(0));
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.updateLudus(levelUp.ludus);
+    m.updateGladiatorOf(reply);
     m.cacheBlocks(reply);
-    m_app.showLevelUp(reply["GLADIATOR"]["upd_level"].text());
+    m_app.showLevelUp(levelUp.level);
 }

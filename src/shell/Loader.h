@@ -23,8 +23,7 @@ public:
 
 private:
     void onNodeLoadGladiator(const CallResult &reply);
-    void readTimers(const CallResult &timers);
-    void showNews(const CallResult &item, const QStringList &readIds);
+    void showNews(const NewsItemRecord &item, const QStringList &readIds);
     void onNode(const CallResult &reply);
     ScreenId firstScreen() const;
     void onAllStatUpdate(const CallResult &reply);

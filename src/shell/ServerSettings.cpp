@@ -30,20 +30,19 @@ ServerSettings::ServerSettings(ZEVA &app)
 {
 }
 
-void ServerSettings::apply(const CallResult &reply)
+void ServerSettings::apply(const ServerSettingsRecord &settings)
 {
-    if (reply["LOCALE"].present())
-        m.takeLocale(reply["LOCALE"]);
+    if (settings.locale.present())
+        m.takeLocale(settings.locale);
 
-    const CallResult settings = reply.row(0);
-    m.takeSettings(settings);
+    m.takeSettings(settings.settings);
     m_app.log("GET ZEVA DATA: called");
 
-    connectOfferNetwork(settings["offer_tokens"].text());
+    connectOfferNetwork(settings.offerTokens);
     countSale(settings);
 }
 
-void ServerSettings::followUp(const CallResult &settings)
+void ServerSettings::followUp(const ServerSettingsRecord &settings)
 {
     guarded([this] { checkRatingPrompt(); });
     m_app.overlays().rewards.close();
@@ -62,7 +61,7 @@ void ServerSettings::followUp(const CallResult &settings)
     guarded([this] { reportDevice(); });
     checkRequiredVersion(settings);
     guarded([this] { setUpFacebook(); });
-    if (m.arenaSeason()["SEASON"].number() > toNumber(m.getGameData("zeva_season_rewards")))
+    if (m.arenaSeasonNumber() > toNumber(m.getGameData("zeva_season_rewards")))
         m_app.showArenaRewards(m.arenaSeason());
 }
 
@@ -88,13 +87,13 @@ void ServerSettings::connectOfferNetwork(const QString &offerTokens)
     m.setOfferwallFound(m.getGameData("offerseen") == u"1");
 }
 
-void ServerSettings::countSale(const CallResult &settings)
+void ServerSettings::countSale(const ServerSettingsRecord &settings)
 {
-    if (settings["show_sale"].text() != u"1" || m.gladiatorName->isEmpty())
+    if (!settings.showSale || m.gladiatorName->isEmpty())
         return;
     const double starts = toNumber(m.getGameData("show_sales"));
     if (starts == 0)
-        m_app.showSale(settings["sale_title"].text(), settings["sale_text"].text());
+        m_app.showSale(settings.saleTitle, settings.saleText);
     m.saveGameData("show_sales", toText(starts < startsBetweenSales ? starts + 1 : 0));
 }
 
@@ -129,13 +128,12 @@ void ServerSettings::reportDevice()
     CallNode::fresh(this).sendCall(remote::updateDevice, m.gladiatorName, report);
 }
 
-void ServerSettings::checkRequiredVersion(const CallResult &settings)
+void ServerSettings::checkRequiredVersion(const ServerSettingsRecord &settings)
 {
     // A version with two points does not read as a number, and so never locks anyone out.
-    const CallResult required = settings["required_app_version"];
-    if (!(required.number() > 0) || !isNewerThanApp(required.text()))
+    if (!(settings.requiredVersionNumber > 0) || !isNewerThanApp(settings.requiredAppVersion))
         return;
-    m.setUpdateURL(settings[isAppleDevice() ? "ios_update_url" : "android_update_url"].text());
+    m.setUpdateURL(isAppleDevice() ? settings.iosUpdateUrl : settings.androidUpdateUrl);
     m_app.showAlert("The Arena Has Been Upgraded",
                     "You will need to update your version of ZEVA as the Arena has been updated!",
                     m.updateURL);

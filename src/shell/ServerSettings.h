@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/models/Model.h"
+#include "com/models/ShellRecords.h"
 
 class ZEVA;
 
@@ -14,16 +15,16 @@ public:
     explicit ServerSettings(ZEVA &app);
 
     /// Takes over the prices, switches and texts of the reply.
-    void apply(const CallResult &reply);
+    void apply(const ServerSettingsRecord &settings);
     /// What follows the first screen, from the rating prompt to the season's winners.
-    void followUp(const CallResult &settings);
+    void followUp(const ServerSettingsRecord &settings);
 
 private:
     void connectOfferNetwork(const QString &offerTokens);
-    void countSale(const CallResult &settings);
+    void countSale(const ServerSettingsRecord &settings);
     void checkRatingPrompt();
     void reportDevice();
-    void checkRequiredVersion(const CallResult &settings);
+    void checkRequiredVersion(const ServerSettingsRecord &settings);
     void setUpFacebook();
 
     ZEVA &m_app;

@@ -40,7 +40,7 @@ void ZEVA::showBuilding(const QString &id, const CallResult &mats, bool hide, do
     stack.show(m_overlays->buildingView);
 }
 
-void ZEVA::showBundle(const CallResult &amounts)
+void ZEVA::showBundle(const MaterialBundle &amounts)
 {
     m_overlays->bundleView.open(amounts);
     stack.show(m_overlays->bundleView);
@@ -133,7 +133,7 @@ void ZEVA::showTuts(const QString &screenKey, const QString &text)
     stack.show(m_overlays->tuts);
 }
 
-void ZEVA::showUA(const CallResult &item)
+void ZEVA::showUA(const FoundItemRecord &item)
 {
     m_overlays->uamod.open(item);
     stack.show(m_overlays->uamod);

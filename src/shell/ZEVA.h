@@ -69,7 +69,7 @@ public:
     void showBountyResults(double tokens, double coins) override;
     void showBug() override;
     void showBuilding(const QString &id, const CallResult &mats, bool hide, double level) override;
-    void showBundle(const CallResult &amounts) override;
+    void showBundle(const MaterialBundle &amounts) override;
     void showChat() override;
     void showCustomize(const QString &section = "avatar") override;
     void showDaily();
@@ -86,7 +86,7 @@ public:
     void showSale(const QString &title, const QString &html);
     void showSkills(const CallResult &skill, double treePoints, double skillPoints) override;
     void showTuts(const QString &screenKey, const QString &text) override;
-    void showUA(const CallResult &item) override;
+    void showUA(const FoundItemRecord &item) override;
     void showUpdates(const QString &id, const QString &html);
 
     void hide(Overlay &overlay) override;

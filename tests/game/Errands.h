@@ -66,7 +66,7 @@ private:
              arrange([](server::Gladiator &gladiator) {
                  gladiator.lastFind = {.card = 1, .copies = 1};
              });
-             shell().showUA(model().armoryObj().row(0));
+             shell().showUA(FoundItemRecord(model().armoryObj().row(0)));
          }},
         {"sellBack", [this] { overlay<UALayout>().sellMe(); }},
         {"exchange", [this] { overlay<UALayout>().exchangeMe(); }},

@@ -17,6 +17,15 @@ inline FakeNetwork::Rewrite withCombat(Fields fields)
     };
 }
 
+/// The reply with the value at a path of keys replaced; a null value takes the key away.
+inline CallResult replaced(const CallResult &reply, const QStringList &path,
+                           const amf::Value &value)
+{
+    if (path.isEmpty())
+        return value;
+    return reply.with(path.first(), replaced(reply[path.first()], path.mid(1), value).value());
+}
+
 inline CallResult failure(const QString &reason = {})
 {
     return {{"UPDATED", amf::Value::object({{"status", "FAILED"}, {"reason", reason}})}};

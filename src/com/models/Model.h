@@ -32,6 +32,11 @@ public:
     /// Applies the GLADIATOR block of a reply; a reply without one changes nothing. With
     /// `checkLevel`, a level above the record's own is confirmed with the server.
     void updateGladiator(const CallResult &record, bool checkLevel = false);
+    /// The same, given the whole reply.
+    void updateGladiatorOf(const CallResult &reply, bool checkLevel = false)
+    {
+        updateGladiator(reply["GLADIATOR"], checkLevel);
+    }
 
     /// The blocks of a reply that the screens keep between visits. A block that is not yet cached
     /// or was made stale by a record is fetched again by its screen.
@@ -164,6 +169,8 @@ public:
     bool updatePits() const { return m_updatePits; }
     bool updateFaqs() const { return m_updateFaqs; }
     const CallResult &arenaSeason() const { return m_arenaSeason; }
+    /// The number of the last season that had winners; 0 before any.
+    double arenaSeasonNumber() const { return m_arenaSeason["SEASON"].number(); }
     const QMap<QString, QString> &currentSkillsTree() const { return m_currentSkillsTree; }
     const CallResult &locale() const { return m_locale; }
     /// The ludus's perks: a table for each level of its main building, a row for each style.

@@ -3,6 +3,8 @@
 #include "com/utils/EventDispatcher.h"
 
 class Overlay;
+struct FoundItemRecord;
+struct MaterialBundle;
 
 enum class ScreenId {
     ArenaDuelsView,
@@ -76,8 +78,7 @@ public:
     virtual void showBug() = 0;
     virtual void showBuilding(const QString &id, const CallResult &mats, bool hide,
                               double level) = 0;
-    /// `amounts` holds an amount under the id of each material.
-    virtual void showBundle(const CallResult &amounts) = 0;
+    virtual void showBundle(const MaterialBundle &amounts) = 0;
     virtual void showChat() = 0;
     /// "avatar" for the editor, or the offer "endurance", "willpower", "funds" or "mama".
     virtual void showCustomize(const QString &section = "avatar") = 0;
@@ -91,7 +92,7 @@ public:
                              const QString &title = {}) = 0;
     virtual void showSkills(const CallResult &skill, double treePoints, double skillPoints) = 0;
     virtual void showTuts(const QString &screenKey, const QString &text) = 0;
-    virtual void showUA(const CallResult &item) = 0;
+    virtual void showUA(const FoundItemRecord &item) = 0;
 
     /// Hides the overlay, with what closing it brings: the screen that waited for the alert opens,
     /// the Ludus opens again after an order given from the profile, the news item is marked read.

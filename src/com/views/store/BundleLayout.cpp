@@ -6,11 +6,11 @@ BundleMaterial::BundleMaterial(QObject *parent, const QString &materialId, doubl
     gainText.setBinding([this] { return '+' + qtyLbl; });
 }
 
-void BundleLayout::open(const CallResult &amounts)
+void BundleLayout::open(const MaterialBundle &amounts)
 {
     materials.clear();
     for (const QString &id : materialIds)
-        materials.add<BundleMaterial>(id, amounts[id].number());
+        materials.add<BundleMaterial>(id, amounts.amount(id));
 }
 
 #include "moc_BundleLayout.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/StoreRecords.h"
 #include "com/views/kit/MaterialLayout.h"
 #include "com/views/kit/Overlay.h"
 #include "com/views/kit/RowList.h"
@@ -31,5 +32,5 @@ public:
     /// A BundleMaterial for each of the above.
     CHILD(RowList, materials)
 
-    void open(const CallResult &amounts);
+    void open(const MaterialBundle &amounts);
 };

@@ -54,7 +54,7 @@ void CoffersView::updateCoffers(const QString &kind, double amount)
 
 void CoffersView::onCoffers(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiatorOf(reply, true);
     shell().goTo(ScreenId::CoffersView);
 }
 

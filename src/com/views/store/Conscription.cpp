@@ -1,5 +1,6 @@
 #include "com/views/store/Conscription.h"
 
+#include "com/models/StoreRecords.h"
 #include "com/utils/CallNode.h"
 
 namespace {
@@ -71,9 +72,10 @@ void Conscription::conscript()
 
 void Conscription::onConscription(const CallResult &reply)
 {
-    const QString status = reply["CONSCRIPT"]["status"].text();
+    const ConscriptionRecord conscription(reply);
+    const QString &status = conscription.status;
     if (status == u"OK" || status == u"CHANCEFAILED") {
-        m.updateGladiator(reply["GLADIATOR"], true);
+        m.updateGladiatorOf(reply, true);
         for (DynamicMAP *map : maps.rowsOf<DynamicMAP>())
             map->setMap(map->map);
     }
@@ -84,8 +86,8 @@ void Conscription::onConscription(const CallResult &reply)
 
     // With the cards too, or the Armory would lack the find until the next start.
     m.cacheBlocks(reply);
-    if (reply["ITEM"].present())
-        shell().showUA(reply["ITEM"]);
+    if (conscription.item)
+        shell().showUA(*conscription.item);
 }
 
 #include "moc_Conscription.cpp"

@@ -1,5 +1,6 @@
 #include "com/views/store/Herald.h"
 
+#include "com/models/StoreRecords.h"
 #include "com/utils/CallNode.h"
 #include "platform/Platform.h"
 
@@ -56,12 +57,13 @@ void Herald::usePromo()
 
 void Herald::onPromoCode(const CallResult &reply)
 {
-    const QString status = reply["PROMO"]["status"].text();
+    const PromoRecord promo(reply);
+    const QString &status = promo.status;
     shell().log("PROMO CODE USED: " + status);
     if (status == u"OK")
-        m.updateGladiator(reply["GLADIATOR"], true);
+        m.updateGladiatorOf(reply, true);
     else if (status == u"REBIRTH")
-        switchGladiator(reply["PROMO"]["iamalive"].text());
+        switchGladiator(promo.iamalive);
     if (const auto verdict = promoVerdicts.find(status); verdict != promoVerdicts.end())
         shell().showAlert(verdict->title, verdict->text);
 }

@@ -13,11 +13,6 @@ const QString leftOpenKey = "zevarewards";
 /// The stored word for the openings after fights, whose kind is empty.
 const QString fightKind = "fight";
 
-QString chestKey(int satchel)
-{
-    return "CHEST_" + QString::number(satchel);
-}
-
 } // namespace
 
 RewardsChestLayout::RewardsChestLayout(QObject *parent)
@@ -96,10 +91,10 @@ void RewardsChestLayout::reload()
 
 void RewardsChestLayout::onNodeOffer(const CallResult &reply)
 {
-    rewardsObj = reply["REWARDS"];
+    rewardsObj = SatchelOfferRecord(reply);
     int offered = 0;
     for (int number = 1; number <= satchels; ++number)
-        offered += rewardsObj[chestKey(number)].present();
+        offered += !rewardsObj.reward(number).isEmpty();
     if (offered == 0)
         withdraw();
     else if (offered < sacksAllowed)
@@ -108,11 +103,11 @@ void RewardsChestLayout::onNodeOffer(const CallResult &reply)
 
 void RewardsChestLayout::openChest(SackLayout2 &sack)
 {
-    const CallResult chest = rewardsObj[chestKey(sack.number)];
-    if (sack.used || sacksOpened >= sacksAllowed || !chest.present())
+    const QString chest = rewardsObj.reward(sack.number);
+    if (sack.used || sacksOpened >= sacksAllowed || chest.isEmpty())
         return;
 
-    const SatchelReward reward(chest.text());
+    const SatchelReward reward(chest);
     sack.open(reward);
     rewardsArr.append(reward.takenEntry());
     if (++sacksOpened >= sacksAllowed) {
@@ -195,7 +190,7 @@ void RewardsChestLayout::report()
 
 void RewardsChestLayout::onNodeReported(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiatorOf(reply, true);
 }
 
 #include "moc_RewardsChestLayout.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/StoreRecords.h"
 #include "com/utils/CallNode.h"
 #include "com/views/ads/AdvertFlow.h"
 #include "com/views/ads/OfferNetworkAdapter.h"
@@ -62,7 +63,7 @@ private:
     AdvertFlow m_advert;
     OfferNetworkAdapter offerAdapter{this};
     QString typeOfReward;
-    CallResult rewardsObj;
+    SatchelOfferRecord rewardsObj;
     QStringList rewardsArr;
     int sacksOpened = 0;
     int sacksAllowed = 0;

@@ -74,26 +74,28 @@ void TempleOffers::buyOffer(const QString &kind)
 void TempleOffers::onBuyOffer(const CallResult &reply)
 {
     emit answered();
-    m.updateGladiator(reply["GLADIATOR"], true);
-    m.cacheBlocks({{"MYEQ", reply["MYEQ"].value()}});
+    m.updateGladiatorOf(reply, true);
+    const TempleOfferRecord bought(reply);
+    if (bought.myeq.present())
+        m.cache(Model::Block::Arsenal, bought.myeq);
 
-    const QString offer = reply["OFFER"].text();
-    if ((offer == u"chest" || offer == u"allchests") && reply["ITEMS"].present())
-        m.cache(Model::Block::Armory, reply["ITEMS"], Model::ReloadFlag::Keep);
-    if (offer == u"chest" && reply["ITEM"].present())
-        shell().showUA(reply["ITEM"]);
-    if (reply["MAT"].present())
-        shell().showBundle(reply["MAT"]);
+    const QString &offer = bought.offer;
+    if ((offer == u"chest" || offer == u"allchests") && bought.items.present())
+        m.cache(Model::Block::Armory, bought.items, Model::ReloadFlag::Keep);
+    if (offer == u"chest" && bought.item)
+        shell().showUA(*bought.item);
+    if (bought.materials)
+        shell().showBundle(*bought.materials);
     if (offer == u"allchests")
-        showOpenedChests(reply);
+        showOpenedChests(bought);
 }
 
-void TempleOffers::showOpenedChests(const CallResult &reply)
+void TempleOffers::showOpenedChests(const TempleOfferRecord &bought)
 {
-    comm_items = reply["COMM FOUND"].text();
-    unco_items = reply["UNCO FOUND"].text();
-    rare_items = reply["RARE FOUND"].text();
-    epic_items = reply["EPIC FOUND"].text();
+    comm_items = bought.commFound;
+    unco_items = bought.uncoFound;
+    rare_items = bought.rareFound;
+    epic_items = bought.epicFound;
     openedchests = true;
 }
 
@@ -105,7 +107,7 @@ void TempleOffers::resetSkills()
 
 void TempleOffers::onResetSkills(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiatorOf(reply, true);
     m.setGoToBypass("skills");
     shell().goTo(ScreenId::GladiatorView);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/StoreRecords.h"
 #include "com/utils/CallNode.h"
 #include "com/views/kit/ConfirmPanel.h"
 #include "com/views/kit/DynamicSQ.h"
@@ -57,7 +58,7 @@ signals:
 private:
     double chestsOwned() const;
     void onBuyOffer(const CallResult &reply);
-    void showOpenedChests(const CallResult &reply);
+    void showOpenedChests(const TempleOfferRecord &bought);
     void resetSkills();
     void onResetSkills(const CallResult &reply);
     void resetGladiator();

@@ -1,35 +1,35 @@
 #include "com/views/store/UAItemLayout.h"
 
 #include "com/models/GearRecords.h"
+#include "com/models/StoreRecords.h"
 #include "com/views/gear/Gear.h"
 
-UAItemLayout::UAItemLayout(QObject *parent, const CallResult &item)
+UAItemLayout::UAItemLayout(QObject *parent, const FoundItemRecord &item)
     : Component(parent)
 {
-    const QString rarity = item["rarity"].text();
-    myID = item["id"].text();
-    itemName = item["name"].text();
-    itemImage = item["img"].text().section('.', 0, 0);
-    itemAmt = 'x' + item["amt"].text();
-    card = "card_" + (knownRarity(rarity) == rarity ? rarity : "bg");
+    myID = item.id;
+    itemName = item.name;
+    itemImage = item.img.section('.', 0, 0);
+    itemAmt = 'x' + item.amt;
+    card = "card_" + (knownRarity(item.rarity) == item.rarity ? item.rarity : "bg");
 }
 
-UAArmoryLayout::UAArmoryLayout(QObject *parent, const CallResult &item)
+UAArmoryLayout::UAArmoryLayout(QObject *parent, const FoundItemRecord &item)
     : UAItemLayout(parent, item)
 {
-    area = Gear::capitalised(item["area"].text());
-    deflection = item["armor_deflection"].text();
-    protection = item["armor_protection"].text();
-    weightmod = item["armor_weight"].text();
+    area = Gear::capitalised(item.area);
+    deflection = item.armor_deflection;
+    protection = item.armor_protection;
+    weightmod = item.armor_weight;
 }
 
-UAWeaponryLayout::UAWeaponryLayout(QObject *parent, const CallResult &item)
+UAWeaponryLayout::UAWeaponryLayout(QObject *parent, const FoundItemRecord &item)
     : UAItemLayout(parent, item)
 {
-    area = item["type"].text().toUpper();
-    damage = item["weapon_damage"].text();
-    precision = item["weapon_precision"].text();
-    parry = item["weapon_parry"].text();
+    area = item.type.toUpper();
+    damage = item.weapon_damage;
+    precision = item.weapon_precision;
+    parry = item.weapon_parry;
 }
 
 #include "moc_UAItemLayout.cpp"

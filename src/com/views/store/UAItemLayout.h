@@ -2,6 +2,8 @@
 
 #include "com/views/kit/Component.h"
 
+struct FoundItemRecord;
+
 /// What the rows of a found armour and a found weapon share.
 class UAItemLayout : public Component
 {
@@ -17,7 +19,7 @@ public:
     FIELD(QString, card)
 
 protected:
-    UAItemLayout(QObject *parent, const CallResult &item);
+    UAItemLayout(QObject *parent, const FoundItemRecord &item);
 };
 
 class UAArmoryLayout : public UAItemLayout
@@ -25,7 +27,7 @@ class UAArmoryLayout : public UAItemLayout
     Q_OBJECT
     QML_VIEW
 public:
-    UAArmoryLayout(QObject *parent, const CallResult &item);
+    UAArmoryLayout(QObject *parent, const FoundItemRecord &item);
 
     FIELD(QString, deflection)
     FIELD(QString, protection)
@@ -37,7 +39,7 @@ class UAWeaponryLayout : public UAItemLayout
     Q_OBJECT
     QML_VIEW
 public:
-    UAWeaponryLayout(QObject *parent, const CallResult &item);
+    UAWeaponryLayout(QObject *parent, const FoundItemRecord &item);
 
     FIELD(QString, damage)
     FIELD(QString, precision)

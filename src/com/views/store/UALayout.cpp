@@ -26,11 +26,6 @@ const QMap<QString, Caption> captions{
     {"epic", {"An Epic Item has been found!", epicColour}},
 };
 
-bool isTokenCache(const CallResult &item)
-{
-    return item["type"].text() == u"tokens";
-}
-
 } // namespace
 
 UALayout::UALayout(QObject *parent)
@@ -39,7 +34,7 @@ UALayout::UALayout(QObject *parent)
     foundTokens.setBinding([this] { return !tokensTxt->isEmpty(); });
 }
 
-void UALayout::open(const CallResult &item)
+void UALayout::open(const FoundItemRecord &item)
 {
     clear();
     armoryObj = item;
@@ -69,9 +64,8 @@ void UALayout::clear()
 
 void UALayout::showCaption()
 {
-    const Caption caption = isTokenCache(armoryObj)
-                                ? tokenCaption
-                                : captions.value(armoryObj["rarity"].text(), neutralCaption);
+    const Caption caption =
+        armoryObj.isTokenCache() ? tokenCaption : captions.value(armoryObj.rarity, neutralCaption);
     chestLbl = caption.text;
     captionColor = caption.colour;
     captionSize = caption.size;
@@ -118,9 +112,9 @@ void UALayout::sinkBack()
 
 void UALayout::reveal()
 {
-    if (isTokenCache(armoryObj))
-        tokensTxt = "You have found " + armoryObj["amount"].text() + " Tokens!";
-    else if (armoryObj["section"].text() == u"armor")
+    if (armoryObj.isTokenCache())
+        tokensTxt = "You have found " + armoryObj.amount + " Tokens!";
+    else if (armoryObj.isArmour())
         itemID = moduleLayout.add<UAArmoryLayout>(armoryObj).myID;
     else
         itemID = moduleLayout.add<UAWeaponryLayout>(armoryObj).myID;
@@ -141,7 +135,7 @@ void UALayout::exchangeMe()
 
 void UALayout::onSoldBack(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.updateGladiatorOf(reply);
     m.cacheBlocks(reply);
     close();
 }
@@ -149,8 +143,8 @@ void UALayout::onSoldBack(const CallResult &reply)
 void UALayout::onExchanged(const CallResult &reply)
 {
     onSoldBack(reply);
-    if (reply["ITEM"].present())
-        shell().showUA(reply["ITEM"]);
+    if (const auto item = FoundItemRecord::of(reply))
+        shell().showUA(*item);
 }
 
 #include "moc_UALayout.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/StoreRecords.h"
 #include "com/utils/CallNode.h"
 #include "com/views/kit/Overlay.h"
 #include "com/views/kit/RowList.h"
@@ -29,7 +30,7 @@ public:
     FIELD(bool, foundTokens)
     CHILD(RowList, moduleLayout)
 
-    void open(const CallResult &item);
+    void open(const FoundItemRecord &item);
     void onHidden() override;
 
     Q_INVOKABLE void dig();
@@ -48,7 +49,7 @@ private:
 
     static constexpr int progressOfOpening = 15;
 
-    CallResult armoryObj;
+    FoundItemRecord armoryObj;
     QString itemID;
     Timer m_countdown{100ms, Timer::Repeating, [this] { sinkBack(); }};
     Timer m_countUp{50ms, Timer::Repeating, [this] { advance(progressOfOpening); }};

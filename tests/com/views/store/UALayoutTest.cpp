@@ -26,7 +26,7 @@ struct Reveal : GameTest
 
 TEST_F(Reveal, NeedsUnbrokenTapping)
 {
-    shell().showUA(armour);
+    shell().showUA(FoundItemRecord(armour));
     tap("Dig");
     EXPECT_FALSE(reveal().showsInstructions);
     EXPECT_EQ(reveal().tapCnt, 1);
@@ -50,32 +50,33 @@ TEST_F(Reveal, NeedsUnbrokenTapping)
 
 TEST_F(Reveal, TheButtonDigsInSevenTicksAndEachFindStartsAfresh)
 {
-    shell().showUA({{"section", "other"}, {"type", "sword"}, {"weapon_parry", "9"}});
+    shell().showUA(
+        FoundItemRecord({{"section", "other"}, {"type", "sword"}, {"weapon_parry", "9"}}));
     reveal().openMe();
     pass(350ms);
     EXPECT_EQ(reveal().tapCnt, 105);
     pass(1s);
     EXPECT_TRUE(shows("SWORD"));
 
-    shell().showUA(armour);
+    shell().showUA(FoundItemRecord(armour));
     reveal().openMe();
     pass(400ms);
-    shell().showUA({{"type", "tokens"}, {"amount", "60"}, {"rarity", "comm"}});
+    shell().showUA(FoundItemRecord({{"type", "tokens"}, {"amount", "60"}, {"rarity", "comm"}}));
     pass(2s);
     EXPECT_FALSE(reveal().isRevealed);
     unearth();
     EXPECT_TRUE(shows("An Epic Cache of Tokens!") && shows("You have found 60 Tokens!"));
     EXPECT_TRUE(reveal().foundTokens);
     EXPECT_EQ(reveal().moduleLayout.count(), 0);
-    shell().showUA(armour);
+    shell().showUA(FoundItemRecord(armour));
     EXPECT_FALSE(reveal().foundTokens);
 }
 
 TEST_F(Reveal, ACaptionOwesNothingToTheFindBefore)
 {
-    shell().showUA(armour);
+    shell().showUA(FoundItemRecord(armour));
     EXPECT_EQ(reveal().captionSize, 14);
-    shell().showUA(armour.with("rarity", "mythic"));
+    shell().showUA(FoundItemRecord(armour.with("rarity", "mythic")));
     EXPECT_EQ(reveal().chestLbl, "An Item has been found!");
     EXPECT_GT(reveal().captionSize, 14);
 }
