@@ -26,6 +26,7 @@ public:
 };
 
 /// A store in an INI file, which is replaced as a whole, so that a kill leaves the old or the new.
+/// Copies of the game that share it write in turn, and each reads what the other wrote.
 class FileStore : public LocalStore
 {
 public:
@@ -37,5 +38,9 @@ public:
                 const std::function<Values(const Values &)> &change) override;
 
 private:
+    class WriteTurn;
+
+    void write(const Values &values, const WriteTurn *held);
+
     QString m_path;
 };
