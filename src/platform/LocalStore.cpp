@@ -1,10 +1,12 @@
 #include "platform/LocalStore.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -163,4 +165,20 @@ void FileStore::update(const QStringList &keys, const std::function<Values(const
     for (const QString &key : keys)
         now.insert(key, read(key));
     write(change(now), &turn);
+}
+
+QString storeFileFor(const QDir &folder, const QUrl &server)
+{
+    if (server.isEmpty())
+        return folder.filePath("store.ini");
+    const int schemesPort = server.scheme() == "https" ? 443 : server.scheme() == "http" ? 80 : 0;
+    const QString named = "store-" + QUrl::toPercentEncoding(server.host()) + '-';
+    const int port = server.port(schemesPort);
+    const QString path = folder.filePath(named + QString::number(port) + ".ini");
+    // Earlier versions kept the store of an address without a port under port 0.
+    const QString earlier = folder.filePath(named + "0.ini");
+    if (port == schemesPort && port != 0 && !QFile::exists(path) && QFile::exists(earlier)
+        && !QFile::rename(earlier, path) && !QFile::exists(path))
+        return earlier;
+    return path;
 }

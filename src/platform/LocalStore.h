@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class QDir;
+class QUrl;
+
 /// A few texts by key that survive a restart. Both operations may throw PlatformError.
 class LocalStore
 {
@@ -44,3 +47,8 @@ private:
 
     QString m_path;
 };
+
+/// The store of the gladiator that `server` knows, in `folder`: store.ini for the game's own server
+/// (an empty address), else store-HOST-PORT.ini, with the scheme's port for an address that names
+/// none. A store kept under the name that such an address once had, with port 0, is moved to it.
+QString storeFileFor(const QDir &folder, const QUrl &server);

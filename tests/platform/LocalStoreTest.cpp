@@ -2,10 +2,12 @@
 
 #include "support/Printers.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 #include <fcntl.h>
@@ -248,6 +250,42 @@ TEST(FileStore, ACopyThatChangesItsOwnKeysKeepsTheOthersChanges)
         EXPECT_EQ(store.read("other"), QString::number(steps));
         EXPECT_EQ(store.read("flag"), setsAFlag ? QString::number((steps - 1) % 2) : "");
     }
+}
+
+TEST(StoreFile, IsOneForEachServerWithThePortWrittenOut)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"", "store.ini"},
+        {"https://example.org/gateway", "store-example.org-443.ini"},
+        {"https://example.org:443/gateway", "store-example.org-443.ini"},
+        {"HTTPS://Example.ORG/other", "store-example.org-443.ini"},
+        {"http://example.org/gateway", "store-example.org-80.ini"},
+        {"https://example.org:8443/gateway", "store-example.org-8443.ini"},
+        {"http://127.0.0.1:18100/gateway", "store-127.0.0.1-18100.ini"},
+        {"http://[::1]:8080/gateway", "store-%3A%3A1-8080.ini"},
+    };
+    const QTemporaryDir folder;
+    for (const auto &[server, name] : cases)
+        EXPECT_EQ(storeFileFor(QDir(folder.path()), QUrl(server)), folder.filePath(name)) << server;
+}
+
+TEST(StoreFile, TheStoreOfAnAddressWithoutAPortIsFoundUnderItsEarlierName)
+{
+    const QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString earlier = folder.filePath("store-example.org-0.ini");
+    FileStore(earlier).write({{"zevacharacter", "Spiculus"}});
+
+    const QString path = storeFileFor(dir, QUrl("https://example.org/gateway"));
+    EXPECT_EQ(path, folder.filePath("store-example.org-443.ini"));
+    EXPECT_EQ(FileStore(path).read("zevacharacter"), "Spiculus");
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+
+    // A store under the new name is the one kept, and the earlier one is left as it is.
+    FileStore(earlier).write({{"zevacharacter", "Priscus"}});
+    EXPECT_EQ(storeFileFor(dir, QUrl("https://example.org:443/gateway")), path);
+    EXPECT_EQ(FileStore(path).read("zevacharacter"), "Spiculus");
+    EXPECT_EQ(FileStore(earlier).read("zevacharacter"), "Priscus");
 }
 
 } // namespace
