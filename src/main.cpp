@@ -52,6 +52,7 @@ Launch readCommandLine(int argc, char *argv[])
 {
     // Help, and the message for a mistake, must not need a display.
     const QCoreApplication application(argc, argv);
+    const QString savedIn = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCommandLineParser parser;
     parser.setApplicationDescription("ZEVA, a gladiator-management game.");
     parser.addHelpOption();
@@ -65,8 +66,8 @@ Launch readCommandLine(int argc, char *argv[])
          "The settings file. By default zeva.ini in the data folder, if it is there. Flags hold "
          "over it.",
          "FILE"},
-        {"data-dir", "The folder for what the game stores.", "DIR",
-         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
+        {"data-dir", "The folder for what the game stores; by default " + savedIn + '.', "DIR",
+         savedIn},
         {"platform",
          "The phone whose services are stood in for: android, ios or none. By default android with "
          "the practice server, and none with any other.",
@@ -115,11 +116,7 @@ Launch readCommandLine(int argc, char *argv[])
 /// A store for each server, since one that does not know the stored gladiator has it forgotten.
 QString storeFile(const Launch &launch)
 {
-    const QUrl server(launch.config.server);
-    return launch.dataDir.filePath(server.isEmpty()
-                                       ? "store.ini"
-                                       : "store-" + QUrl::toPercentEncoding(server.host()) + '-'
-                                             + QString::number(server.port(0)) + ".ini");
+    return storeFileFor(launch.dataDir, QUrl(launch.config.server));
 }
 
 /// `check` may refuse, just before the window shows.

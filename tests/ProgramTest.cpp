@@ -54,9 +54,14 @@ protected:
 
 TEST_F(Program, HelpAndVersionNeedNoDisplay)
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", folder.path());
+    process.setProcessEnvironment(environment);
     EXPECT_EQ(run({"--help"}), 0);
     for (const char *word : {"--server", "--config", "--platform", "--debug-keys", "HomeView"})
         EXPECT_THAT(output, HasSubstr(word));
+    // The default data folder, which the help's lines may break before.
+    EXPECT_THAT(output, HasSubstr((folder.filePath("zeva") + '.').toStdString()));
     EXPECT_EQ(run({"-v"}), 0);
     EXPECT_EQ(output, "zeva 2.17.0\n");
 }

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class QDir;
+class QUrl;
+
 /// A few texts by key that survive a restart. Both operations may throw PlatformError.
 class LocalStore
 {
@@ -26,6 +29,7 @@ public:
 };
 
 /// A store in an INI file, which is replaced as a whole, so that a kill leaves the old or the new.
+/// Copies of the game that share it write in turn, and each reads what the other wrote.
 class FileStore : public LocalStore
 {
 public:
@@ -37,5 +41,14 @@ public:
                 const std::function<Values(const Values &)> &change) override;
 
 private:
+    class WriteTurn;
+
+    void write(const Values &values, const WriteTurn *held);
+
     QString m_path;
 };
+
+/// The store of the gladiator that `server` knows, in `folder`: store.ini for the game's own server
+/// (an empty address), else store-HOST-PORT.ini, with the scheme's port for an address that names
+/// none. A store kept under the name that such an address once had, with port 0, is moved to it.
+QString storeFileFor(const QDir &folder, const QUrl &server);

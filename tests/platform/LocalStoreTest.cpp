@@ -2,13 +2,16 @@
 
 #include "support/Printers.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -179,30 +182,110 @@ TEST(FileStore, AKillLeavesTheOldValuesOrTheNew)
     }
 }
 
+/// Runs `work` in another copy of the test at the same time as in this one.
+void inTwoCopies(const std::function<void(bool isOther)> &work)
+{
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        work(true);
+        _exit(0);
+    }
+    work(false);
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+/// Adds one to the number that `key` holds.
+void raise(LocalStore &store, const QString &key)
+{
+    store.update({key}, [&key](const LocalStore::Values &stored) {
+        return LocalStore::Values{{key, QString::number(stored[key].toInt() + 1)}};
+    });
+}
+
+constexpr int steps = 150;
+
+// Most steps write a value of the size of the one before, and many fall in one millisecond.
 TEST(FileStore, TwoCopiesThatRaiseACountTogetherLoseNoStep)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("store.ini");
-    constexpr int steps = 150;
-    const auto raise = [&path] {
+    inTwoCopies([&path](bool) {
         FileStore store(path);
-        for (int step = 0; step < steps; ++step) {
-            store.update({"count", "other"}, [](const LocalStore::Values &stored) {
-                return LocalStore::Values{{"count", QString::number(stored["count"].toInt() + 1)}};
-            });
-        }
-    };
-    const pid_t other = fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        raise();
-        _exit(0);
-    }
-    raise();
-    int status = 0;
-    waitpid(other, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        for (int step = 0; step < steps; ++step)
+            raise(store, "count");
+    });
     EXPECT_EQ(FileStore(path).read("count"), QString::number(2 * steps));
+}
+
+// A copy that wrote its key from an old view of the file would carry back the other's old values.
+TEST(FileStore, ACopyThatChangesItsOwnKeysKeepsTheOthersChanges)
+{
+    const struct
+    {
+        const char *what;
+        bool setsAFlag;
+    } cases[] = {
+        {"a count of its own", false},
+        // As the game sets its flags: a plain write, of a value of the same size.
+        {"and a flag between the steps", true},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.what);
+        const bool setsAFlag = each.setsAFlag;
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("store.ini");
+        inTwoCopies([&path, setsAFlag](bool isOther) {
+            FileStore store(path);
+            for (int step = 0; step < steps; ++step) {
+                raise(store, isOther ? "other" : "count");
+                if (isOther && setsAFlag)
+                    store.write({{"flag", QString::number(step % 2)}});
+            }
+        });
+        FileStore store(path);
+        EXPECT_EQ(store.read("count"), QString::number(steps));
+        EXPECT_EQ(store.read("other"), QString::number(steps));
+        EXPECT_EQ(store.read("flag"), setsAFlag ? QString::number((steps - 1) % 2) : "");
+    }
+}
+
+TEST(StoreFile, IsOneForEachServerWithThePortWrittenOut)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"", "store.ini"},
+        {"https://example.org/gateway", "store-example.org-443.ini"},
+        {"https://example.org:443/gateway", "store-example.org-443.ini"},
+        {"HTTPS://Example.ORG/other", "store-example.org-443.ini"},
+        {"http://example.org/gateway", "store-example.org-80.ini"},
+        {"https://example.org:8443/gateway", "store-example.org-8443.ini"},
+        {"http://127.0.0.1:18100/gateway", "store-127.0.0.1-18100.ini"},
+        {"http://[::1]:8080/gateway", "store-%3A%3A1-8080.ini"},
+    };
+    const QTemporaryDir folder;
+    for (const auto &[server, name] : cases)
+        EXPECT_EQ(storeFileFor(QDir(folder.path()), QUrl(server)), folder.filePath(name)) << server;
+}
+
+TEST(StoreFile, TheStoreOfAnAddressWithoutAPortIsFoundUnderItsEarlierName)
+{
+    const QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString earlier = folder.filePath("store-example.org-0.ini");
+    FileStore(earlier).write({{"zevacharacter", "Spiculus"}});
+
+    const QString path = storeFileFor(dir, QUrl("https://example.org/gateway"));
+    EXPECT_EQ(path, folder.filePath("store-example.org-443.ini"));
+    EXPECT_EQ(FileStore(path).read("zevacharacter"), "Spiculus");
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+
+    // A store under the new name is the one kept, and the earlier one is left as it is.
+    FileStore(earlier).write({{"zevacharacter", "Priscus"}});
+    EXPECT_EQ(storeFileFor(dir, QUrl("https://example.org:443/gateway")), path);
+    EXPECT_EQ(FileStore(path).read("zevacharacter"), "Spiculus");
+    EXPECT_EQ(FileStore(earlier).read("zevacharacter"), "Priscus");
 }
 
 } // namespace
