@@ -36,3 +36,11 @@ TaskOutcomeRecord::TaskOutcomeRecord(const CallResult &block)
     , reqs(block["reqs"].list(':'))
 {
 }
+
+TaskDoneReply::TaskDoneReply(const CallResult &reply)
+    : gladiator(reply["GLADIATOR"])
+{
+    // A TASK of another kind tells nothing of the task, and would show an empty card.
+    if (const CallResult block = reply["TASK"]; block.value().table())
+        task.emplace(block);
+}

@@ -2,6 +2,8 @@
 
 #include "com/utils/CallResult.h"
 
+#include <optional>
+
 /// How far the gladiator has come in one task.
 struct TaskProgress
 {
@@ -53,4 +55,13 @@ struct TaskOutcomeRecord
     QString exp;
     double cost;
     TaskNeeds reqs;
+};
+
+/// The reply to a task done: the gladiator, and the TASK block unless the server gave none.
+struct TaskDoneReply
+{
+    explicit TaskDoneReply(const CallResult &reply);
+
+    CallResult gladiator;
+    std::optional<TaskOutcomeRecord> task;
 };
