@@ -72,11 +72,11 @@ void LudusBuildingViewLayout::build()
 
 void LudusBuildingViewLayout::onBuild(const CallResult &reply)
 {
-    const CallResult outcome = reply["UPDATED"];
-    if (!hasFailed(outcome)) {
+    const OutcomeBlock outcome = OutcomeBlock::of(reply);
+    if (!outcome.failed()) {
         close();
         shell().goTo(ScreenId::LudusView);
-    } else if (outcome["reason"].text() == u"SHORTONMATS") {
+    } else if (outcome.reason == u"SHORTONMATS") {
         shell().showAlert("More Materials Needed...",
                           "The Ludus does not have enough materials to build.");
     }

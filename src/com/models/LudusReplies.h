@@ -1,0 +1,18 @@
+#pragma once
+
+#include "com/models/LudusRecords.h"
+
+/// The reply that loads a ludus: row 0 describes it, MEMBERS lists its members, and BUILDING
+/// tells what the first level of each building costs.
+struct LudusReply
+{
+    explicit LudusReply(const CallResult &reply);
+
+    /// None once the last member has left, and only ruins remain.
+    std::optional<LudusDetailsRecord> ludus;
+    QList<LudusMemberRecord> members;
+    /// The BUILDING block as it came: the building's panel finds its own row there.
+    CallResult costs;
+
+    QStringList memberNames() const;
+};
