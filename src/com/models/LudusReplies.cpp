@@ -1,5 +1,10 @@
 #include "com/models/LudusReplies.h"
 
+QString buildings::descriptionIn(const CallResult &locale, const QString &id)
+{
+    return locale["ludus_" + id + "_desc"].text();
+}
+
 LudusReply::LudusReply(const CallResult &reply)
     : costs(reply["BUILDING"])
 {

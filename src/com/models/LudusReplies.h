@@ -2,6 +2,13 @@
 
 #include "com/models/LudusRecords.h"
 
+namespace buildings {
+
+/// What the game's texts say of a building; empty for one they do not name.
+QString descriptionIn(const CallResult &locale, const QString &id);
+
+} // namespace buildings
+
 /// The reply that loads a ludus: row 0 describes it, MEMBERS lists its members, and BUILDING
 /// tells what the first level of each building costs.
 struct LudusReply

@@ -85,4 +85,14 @@ TEST(LudusReply, HoldsTheLudusItsMembersAndTheCostsOfItsBuildings)
     EXPECT_EQ(full.members[1].rank, 2);
 }
 
+TEST(Buildings, TakeTheirDescriptionsFromTheGamesTexts)
+{
+    const CallResult locale{{"ludus_gym_desc", "Trains the members."}, {"ludus_track_desc", 3.0}};
+    EXPECT_EQ(buildings::descriptionIn(locale, "gym"), "Trains the members.");
+    // A text that is missing leaves the panel without a description; a figure is shown as it is.
+    EXPECT_EQ(buildings::descriptionIn(locale, "quarters"), "");
+    EXPECT_EQ(buildings::descriptionIn(locale, "track"), "3");
+    EXPECT_EQ(buildings::descriptionIn(CallResult(amf::Value("texts")), "gym"), "");
+}
+
 } // namespace

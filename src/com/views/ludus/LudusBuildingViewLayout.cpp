@@ -1,5 +1,6 @@
 #include "com/views/ludus/LudusBuildingViewLayout.h"
 
+#include "com/models/LudusReplies.h"
 #include "com/models/Outcome.h"
 #include "com/models/rules/Buildings.h"
 #include "com/views/kit/Format.h"
@@ -48,7 +49,7 @@ QString LudusBuildingViewLayout::description() const
         return "The Vault allows for ...";
     if (myID == u"market")
         return "The Market allows for...";
-    return m.locale()["ludus_" + myID + "_desc"].text();
+    return buildings::descriptionIn(m.locale(), myID);
 }
 
 void LudusBuildingViewLayout::showNeeds(const BuildingCostRecord &cost)
