@@ -2,6 +2,8 @@
 
 #include "support/Printers.h"
 
+#include <cmath>
+
 namespace {
 
 const CallResult taskDone{{"id", "t7"},   {"name", "Haul Stone"}, {"rank", "2"},
@@ -82,6 +84,55 @@ TEST(TaskOutcomeRecord, ReadsEachFieldOfTheCard)
     EXPECT_TRUE(TaskOutcomeRecord(taskDone.with("perc", {})).progress.isJustMastered());
     EXPECT_EQ(TaskOutcomeRecord(taskDone).id, "t7");
     EXPECT_EQ(TaskOutcomeRecord(taskDone).exp, "12");
+}
+
+TEST(TaskRecord, ReadsEachFieldOfARow)
+{
+    const CallResult row{{"id", "t3"},        {"name", "Carry Water"}, {"area", "farm"},
+                         {"level", "2"},      {"coin_min", "5"},       {"coin_max", "9"},
+                         {"experience", "4"}, {"willpower", "2"},      {"reqs", "1:2:3"}};
+    const TaskRecord whole(row);
+    EXPECT_EQ(whole.id, "t3");
+    EXPECT_EQ(whole.name, "Carry Water");
+    EXPECT_EQ(whole.area, "farm");
+    EXPECT_EQ(whole.level, 2);
+    EXPECT_EQ(whole.coin_min + '-' + whole.coin_max, "5-9");
+    EXPECT_EQ(whole.experience, "4");
+    EXPECT_EQ(whole.willpower, 2);
+    EXPECT_EQ(whole.reqs.fortitude, 3);
+    const struct
+    {
+        const char *sees;
+        CallResult row;
+        const char *area;
+        double level;
+        const char *coins;
+        double willpower;
+        double quickness;
+    } cases[] = {
+        {"the row in no place's list", row.with("area", {}), "", 2, "5-9", 2, 2},
+        {"the row from level 0", row.with("level", {}), "farm", 0, "5-9", 2, 2},
+        {"\"-9\" coins", row.with("coin_min", {}), "farm", 2, "-9", 2, 2},
+        {"a task for no willpower", row.with("willpower", {}), "farm", 2, "5-9", 0, 2},
+        {"no needs", row.with("reqs", {}), "farm", 2, "5-9", 2, 0},
+        {"figures sent as numbers, as they stand",
+         row.with("level", 2.0).with("coin_min", 5.0).with("willpower", 2.0), "farm", 2, "5-9", 2,
+         2},
+        {"a level that is no number, which no level reaches", row.with("level", "two"), "farm", NAN,
+         "5-9", 2, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sees);
+        const TaskRecord task(c.row);
+        EXPECT_EQ(task.area, c.area);
+        if (std::isnan(c.level))
+            EXPECT_TRUE(std::isnan(task.level));
+        else
+            EXPECT_EQ(task.level, c.level);
+        EXPECT_EQ(task.coin_min + '-' + task.coin_max, c.coins);
+        EXPECT_EQ(task.willpower, c.willpower);
+        EXPECT_EQ(task.reqs.quickness, c.quickness);
+    }
 }
 
 } // namespace
