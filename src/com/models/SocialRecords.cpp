@@ -1,5 +1,12 @@
 #include "com/models/SocialRecords.h"
 
+ChatReply::ChatReply(const CallResult &reply)
+    : refused(reply.text() == u"SWEAR")
+{
+    for (const CallResult &row : reply.rows())
+        lines.append(ChatMessageRecord(row));
+}
+
 RequestDecisionRecord::RequestDecisionRecord(const CallResult &reply)
     : outcome(reply)
     , desc(reply["desc"].text())

@@ -9,6 +9,35 @@ const amf::Value roster = amf::Value::array(
 const CallResult accepted{
     {"status", "OK"}, {"desc", "Crixus was taken in"}, {"color", "good"}, {"LUDUS", roster}};
 
+TEST(ChatReply, HoldsTheLinesOrTheRefusal)
+{
+    const amf::Value lines = amf::Value::array(
+        {CallResult{{"id", "7"}, {"character_id", "Crixus"}, {"desc", "Ave!"}}.value(),
+         CallResult{{"id", "8"}, {"character_id", "Maximus"}, {"desc", "Ave."}}.value()});
+    const struct
+    {
+        const char *sees;
+        CallResult reply;
+        bool refused;
+        QStringList ids;
+    } cases[] = {
+        {"two lines, the newest at the top", lines, false, {"7", "8"}},
+        {"\"Tsk Tsk...\", and the line kept to be mended", amf::Value("SWEAR"), true, {}},
+        {"no new lines", amf::Value::array({}), false, {}},
+        {"no new lines, and no alert, for other text", amf::Value("swear"), false, {}},
+        {"no new lines for a reply of a figure", amf::Value(3.0), false, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sees);
+        const ChatReply chat(c.reply);
+        EXPECT_EQ(chat.refused, c.refused);
+        QStringList ids;
+        for (const ChatMessageRecord &line : chat.lines)
+            ids.append(line.id);
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
 TEST(RequestDecisionRecord, HoldsTheOutcomeThePostAndTheRoster)
 {
     const struct
