@@ -32,7 +32,7 @@ TaskOutcomeRecord::TaskOutcomeRecord(const CallResult &block)
     , progress(TaskProgress::of(block["rank"].number(), block["perc"].number()))
     , coins(block["coins"].text())
     , exp(block["exp"].text())
-    , cost(block["cost"].number())
+    , cost(block["cost"].text())
     , reqs(block["reqs"].list(':'))
 {
 }

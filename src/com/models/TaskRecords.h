@@ -53,7 +53,8 @@ struct TaskOutcomeRecord
     TaskProgress progress;
     QString coins;
     QString exp;
-    double cost;
+    /// The willpower it took, as the server wrote it.
+    QString cost;
     TaskNeeds reqs;
 };
 

@@ -55,21 +55,23 @@ TEST(TaskOutcomeRecord, ReadsEachFieldOfTheCard)
         const char *coins;
         double rank;
         double percent;
-        double cost;
+        const char *cost;
         double strength;
     } cases[] = {
-        {"the whole card", taskDone, "Haul Stone", "25", 2, 40, 3, 4},
-        {"no title", taskDone.with("name", {}), "", "25", 2, 40, 3, 4},
-        {"a blank before \"coins\"", taskDone.with("coins", {}), "Haul Stone", "", 2, 40, 3, 4},
-        {"rank 1", taskDone.with("rank", {}), "Haul Stone", "25", 1, 40, 3, 4},
+        {"the whole card", taskDone, "Haul Stone", "25", 2, 40, "3", 4},
+        {"no title", taskDone.with("name", {}), "", "25", 2, 40, "3", 4},
+        {"a blank before \"coins\"", taskDone.with("coins", {}), "Haul Stone", "", 2, 40, "3", 4},
+        {"rank 1", taskDone.with("rank", {}), "Haul Stone", "25", 1, 40, "3", 4},
         {"an empty bar, and the rank mastered", taskDone.with("perc", {}), "Haul Stone", "25", 2, 0,
-         3, 4},
-        {"DO AGAIN for nothing", taskDone.with("cost", {}), "Haul Stone", "25", 2, 40, 0, 4},
-        {"no needs", taskDone.with("reqs", {}), "Haul Stone", "25", 2, 40, 3, 0},
+         "3", 4},
+        {"DO AGAIN for nothing, a blank before \"willpower\"", taskDone.with("cost", {}),
+         "Haul Stone", "25", 2, 40, "", 4},
+        {"no needs", taskDone.with("reqs", {}), "Haul Stone", "25", 2, 40, "3", 0},
         {"rank 1 for a rank that is no number", taskDone.with("rank", "two"), "Haul Stone", "25", 1,
-         40, 3, 4},
-        {"figures sent as numbers, as they stand", taskDone.with("coins", 25.0).with("rank", 2.0),
-         "Haul Stone", "25", 2, 40, 3, 4},
+         40, "3", 4},
+        {"figures sent as numbers, as they stand",
+         taskDone.with("coins", 25.0).with("rank", 2.0).with("cost", 3.0), "Haul Stone", "25", 2,
+         40, "3", 4},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sees);
