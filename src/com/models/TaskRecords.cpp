@@ -32,7 +32,15 @@ TaskOutcomeRecord::TaskOutcomeRecord(const CallResult &block)
     , progress(TaskProgress::of(block["rank"].number(), block["perc"].number()))
     , coins(block["coins"].text())
     , exp(block["exp"].text())
-    , cost(block["cost"].number())
+    , cost(block["cost"].text())
     , reqs(block["reqs"].list(':'))
 {
+}
+
+TaskDoneReply::TaskDoneReply(const CallResult &reply)
+    : gladiator(reply["GLADIATOR"])
+{
+    // A TASK of another kind tells nothing of the task, and would show an empty card.
+    if (const CallResult block = reply["TASK"]; block.value().table())
+        task.emplace(block);
 }

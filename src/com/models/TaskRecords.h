@@ -2,6 +2,8 @@
 
 #include "com/utils/CallResult.h"
 
+#include <optional>
+
 /// How far the gladiator has come in one task.
 struct TaskProgress
 {
@@ -51,6 +53,16 @@ struct TaskOutcomeRecord
     TaskProgress progress;
     QString coins;
     QString exp;
-    double cost;
+    /// The willpower it took, as the server wrote it.
+    QString cost;
     TaskNeeds reqs;
+};
+
+/// The reply to a task done: the gladiator, and the TASK block unless the server gave none.
+struct TaskDoneReply
+{
+    explicit TaskDoneReply(const CallResult &reply);
+
+    CallResult gladiator;
+    std::optional<TaskOutcomeRecord> task;
 };

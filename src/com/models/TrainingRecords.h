@@ -27,6 +27,12 @@ struct SkillRecord
 {
     explicit SkillRecord(const CallResult &row);
 
+    /// The server may end the list of skills with an empty entry.
+    static bool endsList(const CallResult &entry)
+    {
+        return entry.keys().isEmpty() && entry.text().isEmpty();
+    }
+
     bool isUnlockedBy(double treePoints) const { return req_pts <= treePoints; }
     /// The name of its picture, unlocked or locked.
     QString picture(double treePoints) const;

@@ -28,4 +28,42 @@ TEST(NewsRecords, TellTheirAge)
         EXPECT_EQ(NewsPostRecord({{"timestamp_post", noTime}}).ageText(now), "");
 }
 
+TEST(NewsRecords, ReadEachKey)
+{
+    const CallResult post{{"id", "81"},
+                          {"attacker_id", "Crixus"},
+                          {"category", "request"},
+                          {"desc", "Crixus asks to join."},
+                          {"timestamp_post", "1800000000"}};
+    const NewsPostRecord whole(post);
+    EXPECT_EQ(QStringList({whole.id, whole.attacker_id, whole.category, whole.desc}),
+              QStringList({"81", "Crixus", "request", "Crixus asks to join."}));
+    EXPECT_EQ(whole.timestamp_post, 1'800'000'000);
+    // A post missing a key shows that one blank, and one without a time shows no age.
+    for (const char *key : {"id", "attacker_id", "category", "desc"}) {
+        SCOPED_TRACE(key);
+        const NewsPostRecord without(post.with(key, {}));
+        EXPECT_EQ(QStringList({without.id, without.attacker_id, without.category, without.desc})
+                      .count(QString()),
+                  1);
+    }
+    EXPECT_EQ(NewsPostRecord(post.with("timestamp_post", {})).ageText(1'800'000'000), "");
+    EXPECT_EQ(NewsPostRecord(post.with("id", 81.0)).id, "81");
+
+    const CallResult line{{"id", "7"},
+                          {"character_id", "Crixus"},
+                          {"desc", "Ave!"},
+                          {"timestamp_post", 1'800'000'000.0}};
+    const ChatMessageRecord said(line);
+    EXPECT_EQ(QStringList({said.id, said.character_id, said.desc}),
+              QStringList({"7", "Crixus", "Ave!"}));
+    for (const char *key : {"id", "character_id", "desc"}) {
+        SCOPED_TRACE(key);
+        const ChatMessageRecord without(line.with(key, {}));
+        EXPECT_EQ(QStringList({without.id, without.character_id, without.desc}).count(QString()),
+                  1);
+    }
+    EXPECT_EQ(ChatMessageRecord(line.with("timestamp_post", "soon")).ageText(1'800'000'000), "");
+}
+
 } // namespace

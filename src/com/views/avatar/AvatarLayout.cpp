@@ -1,5 +1,6 @@
 #include "com/views/avatar/AvatarLayout.h"
 
+#include "com/models/ChangeReply.h"
 #include "figure/AvatarHead.h"
 #include "figure/CharData.h"
 
@@ -231,7 +232,7 @@ void AvatarLayout::saveAvatar()
 
 void AvatarLayout::onSaved(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(ChangeReply::of(reply).gladiator, true);
     closeMe();
 }
 

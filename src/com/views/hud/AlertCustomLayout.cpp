@@ -1,5 +1,6 @@
 #include "com/views/hud/AlertCustomLayout.h"
 
+#include "com/models/ChangeReply.h"
 #include "com/models/rules/Trade.h"
 #include "platform/Platform.h"
 
@@ -97,7 +98,7 @@ void AlertCustomLayout::updateStats()
 
 void AlertCustomLayout::onNode(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(ChangeReply::of(reply).gladiator, true);
     close();
 }
 

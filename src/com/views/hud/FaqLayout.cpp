@@ -3,12 +3,12 @@
 #include "com/views/kit/Theme.h"
 #include "platform/Platform.h"
 
-FaqLayout::FaqLayout(QObject *parent, const CallResult &record)
+FaqLayout::FaqLayout(QObject *parent, const FaqRecord &faq)
     : Component(parent)
 {
-    title = record["title"].text();
-    desc = record["desc"].text();
-    targetURL = record["url"].text();
+    title = faq.title;
+    desc = faq.desc;
+    targetURL = faq.url;
     hasLink = !targetURL->isEmpty();
     descColor = hasLink ? Theme::blue : Theme::cream;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/HudRecords.h"
 #include "com/views/kit/Component.h"
 
 /// One question with its answer.
@@ -8,7 +9,7 @@ class FaqLayout : public Component
     Q_OBJECT
     QML_VIEW
 public:
-    FaqLayout(QObject *parent, const CallResult &record);
+    FaqLayout(QObject *parent, const FaqRecord &faq);
 
     FIELD(QString, title)
     FIELD(QString, desc)

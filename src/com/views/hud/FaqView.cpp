@@ -29,8 +29,8 @@ void FaqView::loadFaqs()
 {
     moduleLayout.clear();
     for (const CallResult &row : m.faqsObj().rows()) {
-        if (!row["desc"].text().isEmpty())
-            moduleLayout.add<FaqLayout>(row);
+        if (const FaqRecord faq(row); !faq.desc.isEmpty())
+            moduleLayout.add<FaqLayout>(faq);
     }
     moduleLayout.add<StubBlock>();
 }

@@ -1,5 +1,7 @@
 #include "com/views/hud/NameSelectionView.h"
 
+#include "com/models/HudRecords.h"
+
 NameSelectionView::NameSelectionView(QObject *parent)
     : Screen(parent)
 {
@@ -28,23 +30,23 @@ void NameSelectionView::chkName()
 
 void NameSelectionView::onNode(const CallResult &reply)
 {
-    const QString outcome = reply.row(0).text();
-    if (outcome == u"NAMETAKEN") {
+    const NameChoiceReply choice(reply);
+    if (choice.outcome == u"NAMETAKEN") {
         shell().showAlert(
             "Not Your Name",
             "It appears another soul already fights under this name... choose another.");
-    } else if (outcome == u"SWEAR") {
+    } else if (choice.outcome == u"SWEAR") {
         shell().showAlert("Your name is not appropriate",
                           "The name you have choosen brings shame to your family, you should "
                           "choose something more appropriate...");
-    } else if (outcome != u"OK") {
+    } else if (choice.outcome != u"OK") {
         shell().showAlert("Name not accepted",
                           "It appears there is an issue in your selection. Try again...");
     } else {
         m.setGladiatorName(m_sentName);
         m.forgetNameForRebirth();
         m.cacheBlocks(reply);
-        m.updateGladiator(reply["GLADIATOR"]);
+        m.updateGladiator(choice.gladiator);
         m.saveGameData("zevacharacter", m_sentName);
         shell().setUser();
         shell().goTo(ScreenId::TaskView);

@@ -1,12 +1,15 @@
 #include "com/views/hud/Notices.h"
 
+#include "com/models/HudRecords.h"
+
 void DailyResultsLayout::open(const CallResult &daily)
 {
+    const DailyRewardRecord reward(daily);
     chests = true;
-    myImg = daily["comms"].text();
+    myImg = reward.comms;
     picture = MaterialLayout::pictureOf(myImg);
-    qty = daily["comm_amt"].integer();
-    qtyC = daily["logins"].integer();
+    qty = reward.comm_amt;
+    qtyC = reward.logins;
     qtyText = "x" + QString::number(qty);
     qtyCText = "x" + QString::number(qtyC);
 }

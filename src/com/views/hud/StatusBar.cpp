@@ -1,5 +1,6 @@
 #include "com/views/hud/StatusBar.h"
 
+#include "com/models/ChangeReply.h"
 #include "com/views/kit/Format.h"
 #include "com/views/kit/Theme.h"
 #include "platform/Platform.h"
@@ -194,7 +195,7 @@ void StatusBar::updateTheStats(const QString &kind)
 
 void StatusBar::onStatUpdate(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(ChangeReply::of(reply).gladiator, true);
 }
 
 #include "moc_StatusBar.cpp"

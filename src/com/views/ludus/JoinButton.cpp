@@ -1,6 +1,6 @@
 #include "com/views/ludus/JoinButton.h"
 
-#include "com/models/Outcome.h"
+#include "com/models/ChangeReply.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -41,14 +41,13 @@ void JoinButton::joinLudus()
     }
 }
 
-bool JoinButton::explainsRefusal(const CallResult &reply)
+bool JoinButton::explainsRefusal(const OutcomeBlock &outcome)
 {
-    if (!hasFailed(reply))
+    if (!outcome.failed())
         return false;
-    const QString reason = reply["reason"].text();
-    if (reason == u"MAXMEMBERS")
+    if (outcome.reason == u"MAXMEMBERS")
         shell().showAlert("Already Full...", "This Ludus already has too many members.");
-    else if (reason == u"ALREADYJOINED")
+    else if (outcome.reason == u"ALREADYJOINED")
         catchUp();
     return true;
 }
@@ -63,7 +62,7 @@ void JoinButton::catchUp()
 
 void JoinButton::onCaughtUp(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(ChangeReply::of(reply).gladiator, true);
     if (!m.ludus->isEmpty())
         shell().goTo(ScreenId::LudusView);
     tellAlreadyJoined();
@@ -71,17 +70,19 @@ void JoinButton::onCaughtUp(const CallResult &reply)
 
 void JoinButton::onJoinLudus(const CallResult &reply)
 {
-    if (explainsRefusal(reply))
+    const ChangeReply joined = ChangeReply::topLevel(reply);
+    if (explainsRefusal(joined.outcome))
         return;
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.updateGladiator(joined.gladiator);
     shell().goTo(ScreenId::LudusView);
 }
 
 void JoinButton::onJoinLudusRequest(const CallResult &reply)
 {
-    if (!explainsRefusal(reply))
+    const OutcomeBlock outcome(reply);
+    if (!explainsRefusal(outcome))
         shell().showAlert("Request Submitted", "You have sent your request to serve " + m_ludus);
-    else if (reply["reason"].text() == u"ALREADYREQUESTED")
+    else if (outcome.reason == u"ALREADYREQUESTED")
         shell().showAlert("So Hasty You Are...",
                           "You have requested to join this Ludus already, be patient.");
 }

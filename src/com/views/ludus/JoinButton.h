@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/models/LudusRecords.h"
+#include "com/models/Outcome.h"
 #include "com/utils/CallNode.h"
 #include "com/views/kit/DynamicSQ.h"
 
@@ -18,7 +19,7 @@ private:
     void joinLudus();
     /// Whether the server said no. The player is told why, if the reason is one that joining and
     /// asking have in common.
-    bool explainsRefusal(const CallResult &reply);
+    bool explainsRefusal(const OutcomeBlock &outcome);
     void catchUp();
     void onCaughtUp(const CallResult &reply);
     void onJoinLudus(const CallResult &reply);

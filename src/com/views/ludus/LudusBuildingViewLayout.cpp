@@ -1,5 +1,6 @@
 #include "com/views/ludus/LudusBuildingViewLayout.h"
 
+#include "com/models/LudusReplies.h"
 #include "com/models/Outcome.h"
 #include "com/models/rules/Buildings.h"
 #include "com/views/kit/Format.h"
@@ -48,7 +49,7 @@ QString LudusBuildingViewLayout::description() const
         return "The Vault allows for ...";
     if (myID == u"market")
         return "The Market allows for...";
-    return m.locale()["ludus_" + myID + "_desc"].text();
+    return buildings::descriptionIn(m.locale(), myID);
 }
 
 void LudusBuildingViewLayout::showNeeds(const BuildingCostRecord &cost)
@@ -72,11 +73,11 @@ void LudusBuildingViewLayout::build()
 
 void LudusBuildingViewLayout::onBuild(const CallResult &reply)
 {
-    const CallResult outcome = reply["UPDATED"];
-    if (!hasFailed(outcome)) {
+    const OutcomeBlock outcome = OutcomeBlock::of(reply);
+    if (!outcome.failed()) {
         close();
         shell().goTo(ScreenId::LudusView);
-    } else if (outcome["reason"].text() == u"SHORTONMATS") {
+    } else if (outcome.reason == u"SHORTONMATS") {
         shell().showAlert("More Materials Needed...",
                           "The Ludus does not have enough materials to build.");
     }

@@ -70,12 +70,11 @@ void LudusCard::showBuildings(const LudusDetailsRecord &ludus, const QStringList
         buildingTiles.add<BuildingTile>(id, ludus.levels.value(id), costs, hideEdits);
 }
 
-bool holdsLudusOrAlerts(const CallResult &reply)
+bool holdsLudusOrAlerts(const LudusReply &reply)
 {
-    const bool exists = reply.row(0).present();
-    if (!exists)
+    if (!reply.ludus)
         shell().showAlert("Only Ruins Remain...", "This Ludus no longer exists.");
-    return exists;
+    return reply.ludus.has_value();
 }
 
 #include "moc_LudusCard.cpp"

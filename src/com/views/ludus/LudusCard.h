@@ -1,6 +1,6 @@
 #pragma once
 
-#include "com/models/LudusRecords.h"
+#include "com/models/LudusReplies.h"
 #include "com/views/kit/RowList.h"
 
 /// A building with its level. A tap opens the building's panel.
@@ -56,4 +56,4 @@ private:
 };
 
 /// Says so when a reply holds no ludus, which happens once its last member has left.
-bool holdsLudusOrAlerts(const CallResult &reply);
+bool holdsLudusOrAlerts(const LudusReply &reply);

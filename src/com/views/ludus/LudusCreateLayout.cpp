@@ -1,6 +1,6 @@
 #include "com/views/ludus/LudusCreateLayout.h"
 
-#include "com/models/Outcome.h"
+#include "com/models/ChangeReply.h"
 
 LudusCreateLayout::LudusCreateLayout(QObject *parent)
     : Component(parent)
@@ -29,11 +29,11 @@ void LudusCreateLayout::createLudus()
 
 void LudusCreateLayout::onCreateLudus(const CallResult &reply)
 {
-    const CallResult outcome = reply["UPDATED"];
-    if (!hasFailed(outcome)) {
-        m.updateGladiator(reply["GLADIATOR"]);
+    const ChangeReply created = ChangeReply::of(reply);
+    if (!created.outcome.failed()) {
+        m.updateGladiator(created.gladiator);
         shell().goTo(ScreenId::LudusView);
-    } else if (outcome["reason"].text() == u"NAMETAKEN") {
+    } else if (created.outcome.reason == u"NAMETAKEN") {
         shell().showAlert("Name Taken...", "The name for your Ludus has already been taken.");
     } else {
         shell().showAlert("Issue in Creation...", "There was an issue in creating your Ludus.");

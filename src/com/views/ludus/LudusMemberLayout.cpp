@@ -50,13 +50,12 @@ void LudusMemberLayout::view()
     shell().showEnemy(gladiatorname);
 }
 
-void MemberList::showMembers(const LudusDetailsRecord &ludus, const CallResult &members)
+void MemberList::showMembers(const LudusDetailsRecord &ludus,
+                             const QList<LudusMemberRecord> &members)
 {
     clear();
-    for (const CallResult &row : members.rows()) {
-        const LudusMemberRecord member(row);
+    for (const LudusMemberRecord &member : members)
         add<LudusMemberLayout>(member, ludus.roleOf(member.name));
-    }
     add<StubBlock>(Theme::gap);
 }
 

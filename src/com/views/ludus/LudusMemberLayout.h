@@ -35,5 +35,5 @@ class MemberList : public RowList
 public:
     using RowList::RowList;
 
-    void showMembers(const LudusDetailsRecord &ludus, const CallResult &members);
+    void showMembers(const LudusDetailsRecord &ludus, const QList<LudusMemberRecord> &members);
 };

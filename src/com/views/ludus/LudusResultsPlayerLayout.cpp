@@ -2,15 +2,16 @@
 
 bool LudusResultsPlayerLayout::ludusData(const CallResult &reply)
 {
-    if (!holdsLudusOrAlerts(reply))
+    const LudusReply loaded(reply);
+    if (!holdsLudusOrAlerts(loaded))
         return false;
-    const LudusDetailsRecord ludus(reply.row(0));
+    const LudusDetailsRecord &ludus = *loaded.ludus;
     QStringList outbuildings = buildings::ids;
     outbuildings.removeOne(buildings::mainHall);
     card.show(ludus, 0);
     card.showBuildings(ludus, outbuildings);
     bttnJoin.offer(ludus);
-    moduleLayout.showMembers(ludus, reply["MEMBERS"]);
+    moduleLayout.showMembers(ludus, loaded.members);
     return true;
 }
 

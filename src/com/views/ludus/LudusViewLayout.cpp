@@ -1,5 +1,8 @@
 #include "com/views/ludus/LudusViewLayout.h"
 
+#include "com/models/ChangeReply.h"
+#include "com/models/LudusReplies.h"
+
 LudusViewLayout::LudusViewLayout(QObject *parent)
     : Component(parent)
 {
@@ -21,28 +24,21 @@ void LudusViewLayout::initView()
 
 void LudusViewLayout::onLudus(const CallResult &reply)
 {
-    if (!holdsLudusOrAlerts(reply))
+    const LudusReply loaded(reply);
+    if (!holdsLudusOrAlerts(loaded))
         return;
-    const LudusDetailsRecord ludus(reply.row(0));
+    const LudusDetailsRecord &ludus = *loaded.ludus;
     const bool isOfficer = ludus.roleOf(m.gladiatorName) != LudusRole::Member;
-    storeInModel(ludus, reply["MEMBERS"]);
+    m.takeLudus(ludus, loaded.memberNames());
+    shell().updateLogo(ludus.crest());
     card.show(ludus, ludus.hallLevel());
     card.recruitmentTxt = Model::recruitMethodArr.value(ludus.recruitment);
     // A plain member is given the costs too, hidden, so that a hall at its top says so.
-    card.showBuildings(ludus, buildings::ids, reply["BUILDING"], !isOfficer);
-    moduleLayout.showMembers(ludus, reply["MEMBERS"]);
+    card.showBuildings(ludus, buildings::ids, loaded.costs, !isOfficer);
+    moduleLayout.showMembers(ludus, loaded.members);
     editview.load(ludus);
     bttnEdit.visible = isOfficer;
     isLoaded = true;
-}
-
-void LudusViewLayout::storeInModel(const LudusDetailsRecord &ludus, const CallResult &members)
-{
-    QStringList names;
-    for (const CallResult &row : members.rows())
-        names.append(LudusMemberRecord(row).name);
-    m.takeLudus(ludus, names);
-    shell().updateLogo(ludus.crest());
 }
 
 void LudusViewLayout::quit()
@@ -53,7 +49,7 @@ void LudusViewLayout::quit()
 
 void LudusViewLayout::onQuit(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.updateGladiator(ChangeReply::of(reply).gladiator);
     if (m.ludus->isEmpty()) {
         m.leaveLudus();
         shell().updateLogo({});

@@ -26,7 +26,6 @@ public:
 
 private:
     void onLudus(const CallResult &reply);
-    void storeInModel(const LudusDetailsRecord &ludus, const CallResult &members);
     void quit();
     void onQuit(const CallResult &reply);
 

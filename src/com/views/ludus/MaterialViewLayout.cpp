@@ -1,6 +1,6 @@
 #include "com/views/ludus/MaterialViewLayout.h"
 
-#include "com/models/Outcome.h"
+#include "com/models/ChangeReply.h"
 #include "com/utils/CallNode.h"
 #include "com/views/kit/Format.h"
 
@@ -55,10 +55,11 @@ void MaterialViewLayout::takeAction()
 
 void MaterialViewLayout::onDonate(const CallResult &reply)
 {
-    if (hasFailed(reply["UPDATED"]))
+    const ChangeReply donated = ChangeReply::of(reply);
+    if (donated.outcome.failed())
         return;
     tempPts = 0;
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(donated.gladiator, true);
 }
 
 #include "moc_MaterialViewLayout.cpp"

@@ -1,5 +1,6 @@
 #include "com/views/progress/BathsView.h"
 
+#include "com/models/ChangeReply.h"
 #include "com/models/rules/Training.h"
 #include "com/utils/CallNode.h"
 #include "com/views/kit/Format.h"
@@ -37,7 +38,7 @@ void BathsView::cleanse()
 
 void BathsView::onNodeCleanse(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(ChangeReply::of(reply).gladiator, true);
     shell().goTo(ScreenId::BathsView);
 }
 

@@ -1,5 +1,6 @@
 #include "com/views/progress/FollowersView.h"
 
+#include "com/models/ChangeReply.h"
 #include "com/views/progress/FollowerActiveLayout.h"
 
 namespace {
@@ -97,7 +98,7 @@ void FollowersView::confirmDisbandFollower(const QString &id)
 
 void FollowersView::onNodeFollowersChanged(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.updateGladiator(ChangeReply::of(reply).gladiator);
     loadFollowers();
 }
 

@@ -14,12 +14,6 @@ constexpr const char *skillUids[] = {
     "sk_parry",     "sk_reddmg",   "sk_regen",    "sk_roar",   "sk_sac",         "sk_sidestep",
     "sk_sight",     "sk_spirit",   "sk_stalwart", "sk_str",    "sk_unforgiving", "sk_unyielding"};
 
-/// The server may end the list with an empty entry.
-bool endsList(const CallResult &entry)
-{
-    return entry.keys().isEmpty() && entry.text().isEmpty();
-}
-
 QString tierCaption(double needed, bool unlocked)
 {
     if (needed <= 0)
@@ -61,7 +55,7 @@ void GladiatorSkillTreeLayout::onGetSkills(const CallResult &skillsObj)
     Arrangement arrangement;
     QSet<QString> filled;
     for (const CallResult &entry : skillsObj.rows()) {
-        if (endsList(entry))
+        if (SkillRecord::endsList(entry))
             break;
         const SkillRecord skill(entry);
         ButtonSkillTreeLayout *button = node(skill.uid);

@@ -1,5 +1,6 @@
 #include "com/views/progress/GladiatorSkillsLayout.h"
 
+#include "com/models/ChangeReply.h"
 #include "com/models/rules/Training.h"
 #include "com/views/kit/Format.h"
 
@@ -101,7 +102,7 @@ void GladiatorSkillsLayout::updateSkills()
 
 void GladiatorSkillsLayout::onUpdateSkills(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(ChangeReply::of(reply).gladiator, true);
     onLoad();
 }
 

@@ -1,5 +1,6 @@
 #include "com/views/progress/SkillViewLayout2.h"
 
+#include "com/models/ChangeReply.h"
 #include "com/models/TrainingRecords.h"
 #include "com/views/kit/Format.h"
 #include "com/views/kit/Theme.h"
@@ -53,9 +54,11 @@ void SkillViewLayout2::takeAction()
 
 void SkillViewLayout2::onNodeSkills(const CallResult &reply)
 {
-    if (reply["UPDATED"]["status"].text() == u"failed")
+    const ChangeReply spent = ChangeReply::of(reply);
+    // The skill tree's refusal alone is written in lower case.
+    if (spent.outcome.status == u"failed")
         return;
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(spent.gladiator, true);
     dispatchEvent(CustomEvent::INCREASE_SKILL);
 }
 

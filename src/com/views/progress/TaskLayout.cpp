@@ -55,12 +55,12 @@ TaskLayout::TaskLayout(QObject *parent, const TaskRecord &task, const TaskProgre
 }
 
 TaskResultsLayout::TaskResultsLayout(QObject *parent, const TaskOutcomeRecord &outcome)
-    : TaskPanel(parent, CustomEvent::DO_IT_AGAIN, outcome.id, outcome.cost)
+    : TaskPanel(parent, CustomEvent::DO_IT_AGAIN, outcome.id, toNumber(outcome.cost))
 {
     taskName = outcome.name;
     coinsTxt = outcome.coins + " coins";
     expTxt = '+' + outcome.exp + " experience";
-    wpTxt = toText(outcome.cost);
+    wpTxt = outcome.cost;
     wpSpentTxt = "-" + wpTxt + " willpower";
     taskButton._bttnLabel = "DO AGAIN";
     showProgress(outcome.progress, outcome.reqs);

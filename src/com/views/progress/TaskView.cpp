@@ -109,9 +109,10 @@ void TaskView::doTask(const TaskChoice &task)
 void TaskView::onNodeDoTask(const CallResult &reply)
 {
     shell().log("TASKS: Task was success!");
-    m.updateGladiator(reply["GLADIATOR"], true);
-    if (reply["TASK"].present())
-        taskReturned.emplace(reply["TASK"]);
+    TaskDoneReply done(reply);
+    m.updateGladiator(done.gladiator, true);
+    if (done.task)
+        taskReturned = std::move(done.task);
     refreshTasks();
 }
 

@@ -1,5 +1,6 @@
 #include "com/views/progress/TitleDisplayLayout.h"
 
+#include "com/models/ChangeReply.h"
 #include "com/views/kit/ListParts.h"
 #include "com/views/kit/Theme.h"
 
@@ -59,7 +60,7 @@ void TitleDisplayLayout::setNewTitle(const TitleChoice &choice)
 
 void TitleDisplayLayout::onsetNewTitle(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(ChangeReply::of(reply).gladiator, true);
 }
 
 #include "moc_TitleDisplayLayout.cpp"

@@ -1,5 +1,6 @@
 #include "com/views/social/ChatViewLayout.h"
 
+#include "com/models/SocialRecords.h"
 #include "com/views/kit/ListParts.h"
 #include "com/views/social/ChatLayout.h"
 
@@ -58,11 +59,15 @@ void ChatViewLayout::onListing(const CallResult &reply)
 
 void ChatViewLayout::loadChat(const CallResult &reply)
 {
-    const QList<CallResult> rows = reply.rows();
-    for (const CallResult &row : rows)
-        moduleLayout.insert<ChatLayout>(0, ChatMessageRecord(row));
-    if (!rows.isEmpty()) {
-        const ChatMessageRecord newest(rows.last());
+    showLines(ChatReply(reply).lines);
+}
+
+void ChatViewLayout::showLines(const QList<ChatMessageRecord> &lines)
+{
+    for (const ChatMessageRecord &line : lines)
+        moduleLayout.insert<ChatLayout>(0, line);
+    if (!lines.isEmpty()) {
+        const ChatMessageRecord &newest = lines.last();
         m.saveGameData(lastSeenKey.toString(), newest.id);
         shell().setChatBubble(newest.character_id, newest.desc);
     }
@@ -88,14 +93,15 @@ void ChatViewLayout::post(const QString &text)
 
 void ChatViewLayout::onPost(const CallResult &reply)
 {
-    if (reply.text() == u"SWEAR") {
+    const ChatReply chat(reply);
+    if (chat.refused) {
         shell().showAlert("Tsk Tsk...", "Please refrain from using naughty language... some "
                                         "Gladiators are sensitive!");
         setChatScreenTimer();
         return;
     }
     composer.clear();
-    loadChat(reply);
+    showLines(chat.lines);
 }
 
 #include "moc_ChatViewLayout.cpp"

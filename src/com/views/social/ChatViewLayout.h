@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/NewsRecords.h"
 #include "com/utils/CallNode.h"
 #include "com/views/kit/Overlay.h"
 #include "com/views/kit/RowList.h"
@@ -28,6 +29,7 @@ private:
     void askForLines(const QString &lastSeen, void (ChatViewLayout::*handler)(const CallResult &));
     void onListing(const CallResult &reply);
     void loadChat(const CallResult &reply);
+    void showLines(const QList<ChatMessageRecord> &lines);
     void setChatScreenTimer();
     void post(const QString &text);
     void onPost(const CallResult &reply);

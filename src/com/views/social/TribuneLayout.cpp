@@ -1,6 +1,6 @@
 #include "com/views/social/TribuneLayout.h"
 
-#include "com/models/Outcome.h"
+#include "com/models/SocialRecords.h"
 #include "com/views/kit/ListParts.h"
 #include "platform/Platform.h"
 
@@ -85,22 +85,23 @@ void TribuneLayout::join(const QString &decision)
 
 void TribuneLayout::onDecision(const CallResult &reply)
 {
-    const QString reason = reply["reason"].text();
-    if (hasFailed(reply) && reason == u"MAXMEMBERS") {
+    const RequestDecisionRecord decision(reply);
+    const OutcomeBlock &outcome = decision.outcome;
+    if (outcome.failed() && outcome.reason == u"MAXMEMBERS") {
         shell().showAlert("Already Full...", "This Ludus already has too many members.");
-    } else if (hasFailed(reply) && reason == u"ALREADYJOINED") {
+    } else if (outcome.failed() && outcome.reason == u"ALREADYJOINED") {
         shell().showAlert("Somethin Odd...", "It appears they are already in a Ludus.");
-    } else if (reply["status"].text() == u"OK") {
-        desc = reply["desc"].text().toHtmlEscaped();
+    } else if (outcome.ok()) {
+        desc = decision.desc.toHtmlEscaped();
         viewable = false;
         isRequest = false;
         clr = QColor(grey);
-        if (const QString verdict = reply["color"].text(); verdict == u"good" || verdict == u"bad")
-            takeStyle(verdict);
+        if (decision.color == u"good" || decision.color == u"bad")
+            takeStyle(decision.color);
     }
 
-    if (const CallResult ludus = reply["LUDUS"].row(0); ludus.present())
-        m.updateLudusRoster(ludus);
+    if (decision.ludus)
+        m.updateLudusRoster(*decision.ludus);
 }
 
 void NewsBoard::loadNews(const CallResult &reply)
