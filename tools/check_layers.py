@@ -237,13 +237,8 @@ READ_BY_RECORDS = ("src/com/models/", "src/com/utils/CallNode.cpp", "src/com/uti
 # replies move into records.
 READS_NOT_YET_IN_RECORDS = [
     "src/com/views/arena/",
-    "src/com/views/avatar/",
     "src/com/views/classic/",
     "src/com/views/gear/",
-    "src/com/views/hud/",
-    "src/com/views/ludus/",
-    "src/com/views/progress/",
-    "src/com/views/social/",
 ]
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 # A name declared as a reply: a variable, a parameter or a member, or a function that returns one.

@@ -27,9 +27,21 @@ SkillRecord::SkillRecord(const CallResult &row)
     , desc(row["desc"].text())
     , pts(row["pts"].number())
     , req_pts(row["req_pts"].number())
+    , entry(row)
 {
     if (std::isnan(req_pts))
         req_pts = std::numeric_limits<double>::infinity();
+}
+
+QList<SkillRecord> skillsOf(const CallResult &reply)
+{
+    QList<SkillRecord> skills;
+    for (const CallResult &entry : reply.rows()) {
+        if (SkillRecord::endsList(entry))
+            break;
+        skills.emplaceBack(entry);
+    }
+    return skills;
 }
 
 QString SkillRecord::picture(double treePoints) const

@@ -43,4 +43,9 @@ struct SkillRecord
     double pts;
     /// Infinite when the server gives no number.
     double req_pts;
+    /// The entry as it came, for the skill's panel, which reads it as its own record.
+    CallResult entry;
 };
+
+/// The skills of a reply in their order, up to the empty entry with which the server may end them.
+QList<SkillRecord> skillsOf(const CallResult &reply);

@@ -55,6 +55,16 @@ TEST(SkillRecord, AnEmptyEntryEndsTheList)
     EXPECT_TRUE(SkillRecord::endsList(amf::Value("")));
     EXPECT_FALSE(SkillRecord::endsList(CallResult{{"uid", "sk_str"}}));
     EXPECT_FALSE(SkillRecord::endsList(amf::Value("sk_str")));
+
+    // What follows the empty entry is not part of the tree; each skill keeps its entry whole.
+    const auto skill = [](const char *uid) { return amf::Value::object({{"uid", uid}}); };
+    const CallResult reply =
+        amf::Value::array({skill("sk_str"), skill("sk_def"), amf::Value(""), skill("sk_late")});
+    const QList<SkillRecord> skills = skillsOf(reply);
+    ASSERT_EQ(skills.size(), 2);
+    EXPECT_EQ(skills[1].uid, "sk_def");
+    EXPECT_EQ(skills[1].entry["uid"].text(), "sk_def");
+    EXPECT_TRUE(skillsOf(CallResult{}).isEmpty());
 }
 
 TEST(FollowerRecord, ReadsEachFieldOfAKind)

@@ -1,4 +1,5 @@
 #include "com/views/hud/FaqView.h"
+#include "com/models/Rows.h"
 
 #include "com/views/hud/FaqLayout.h"
 #include "com/views/kit/ListParts.h"
@@ -28,8 +29,8 @@ void FaqView::onNode(const CallResult &reply)
 void FaqView::loadFaqs()
 {
     moduleLayout.clear();
-    for (const CallResult &row : m.faqsObj().rows()) {
-        if (const FaqRecord faq(row); !faq.desc.isEmpty())
+    for (const FaqRecord &faq : rowsOf<FaqRecord>(m.faqsObj())) {
+        if (!faq.desc.isEmpty())
             moduleLayout.add<FaqLayout>(faq);
     }
     moduleLayout.add<StubBlock>();

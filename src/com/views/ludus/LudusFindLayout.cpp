@@ -1,4 +1,5 @@
 #include "com/views/ludus/LudusFindLayout.h"
+#include "com/models/Rows.h"
 
 #include "com/views/kit/ListParts.h"
 #include "com/views/ludus/LudusResultsLayout.h"
@@ -19,8 +20,8 @@ void LudusFindLayout::initFind()
 void LudusFindLayout::onFound(const CallResult &reply)
 {
     moduleLayout.clear();
-    for (const CallResult &row : reply.rows())
-        moduleLayout.add<LudusResultsLayout>(LudusListRecord(row), !disableJoins);
+    for (const LudusListRecord &ludus : rowsOf<LudusListRecord>(reply))
+        moduleLayout.add<LudusResultsLayout>(ludus, !disableJoins);
     isEmpty = moduleLayout.count() == 0;
     moduleLayout.add<StubBlock>();
 }

@@ -1,6 +1,7 @@
 #include "com/views/progress/FollowersView.h"
 
 #include "com/models/ChangeReply.h"
+#include "com/models/Rows.h"
 #include "com/views/progress/FollowerActiveLayout.h"
 
 namespace {
@@ -52,8 +53,7 @@ void FollowersView::onNode(const CallResult &reply)
 void FollowersView::loadFollowers()
 {
     const QStringList owned = splitList(m.followersList);
-    for (const CallResult &entry : followersObj.rows()) {
-        const FollowerRecord record(entry);
+    for (const FollowerRecord &record : rowsOf<FollowerRecord>(followersObj)) {
         for (FollowerActiveLayout *kind : std::as_const(m_kinds)) {
             if (*kind->followerName == record.name)
                 kind->fill(record, record.ownedIn(owned));

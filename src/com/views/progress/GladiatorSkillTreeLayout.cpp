@@ -54,15 +54,12 @@ void GladiatorSkillTreeLayout::onGetSkills(const CallResult &skillsObj)
     countPoints();
     Arrangement arrangement;
     QSet<QString> filled;
-    for (const CallResult &entry : skillsObj.rows()) {
-        if (SkillRecord::endsList(entry))
-            break;
-        const SkillRecord skill(entry);
+    for (const SkillRecord &skill : skillsOf(skillsObj)) {
         ButtonSkillTreeLayout *button = node(skill.uid);
         if (!button || filled.contains(skill.uid))
             continue;
         filled.insert(skill.uid);
-        button->myData = entry;
+        button->myData = skill.entry;
         button->lbl = skill.name;
         button->posPts = skill.pts;
         button->unlocked = skill.isUnlockedBy(ptsSpent);

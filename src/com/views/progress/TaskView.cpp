@@ -1,5 +1,6 @@
 #include "com/views/progress/TaskView.h"
 
+#include "com/models/Rows.h"
 #include "com/models/rules/Progression.h"
 #include "com/views/kit/ListParts.h"
 #include "com/views/progress/TaskLayout.h"
@@ -73,11 +74,11 @@ void TaskView::loadTasks()
         showOutcome(*outcome);
 
     // The tasks come in the order of their levels, and the progress entries in that of the tasks.
-    const QList<CallResult> rows = tasksObj.rows();
+    const QList<TaskRecord> tasks = rowsOf<TaskRecord>(tasksObj);
     shownProgress = m.tasksList;
     const QStringList progress = splitList(shownProgress);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const TaskRecord task(rows[i]);
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskRecord &task = tasks[i];
         if (task.level > m.currentLevel)
             break;
         if (task.area == currentTaskScreen && !(outcome && outcome->name == task.name))

@@ -1,5 +1,6 @@
 #include "com/views/social/TribuneLayout.h"
 
+#include "com/models/Rows.h"
 #include "com/models/SocialRecords.h"
 #include "com/views/kit/ListParts.h"
 #include "platform/Platform.h"
@@ -108,8 +109,8 @@ void NewsBoard::loadNews(const CallResult &reply)
 {
     clear();
     add<StubBlock>(10);
-    for (const CallResult &row : reply.rows())
-        add<TribuneLayout>(NewsPostRecord(row));
+    for (const NewsPostRecord &post : ::rowsOf<NewsPostRecord>(reply))
+        add<TribuneLayout>(post);
     Model::instance().markTribuneRead();
 }
 
