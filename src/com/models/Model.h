@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/GladiatorRecord.h"
 #include "com/models/LudusRecords.h"
 #include "com/models/RuleTables.h"
 #include "com/utils/EventDispatcher.h"
@@ -29,9 +30,11 @@ public:
     static Model &instance();
     static Model *create(QQmlEngine *, QJSEngine *);
 
-    /// Applies the GLADIATOR block of a reply; a reply without one changes nothing. With
-    /// `checkLevel`, a level above the record's own is confirmed with the server.
-    void updateGladiator(const CallResult &record, bool checkLevel = false);
+    /// Applies a gladiator record, such as the GLADIATOR block of a reply; a reply without one
+    /// changes nothing. With `checkLevel`, a level above the record's own is confirmed with the
+    /// server.
+    void updateGladiator(const GladiatorRecord &record, bool checkLevel = false);
+    void updateGladiator(const CallResult &block, bool checkLevel = false);
 
     /// The blocks of a reply that the screens keep between visits. A block that is not yet cached
     /// or was made stale by a record is fetched again by its screen.
@@ -117,9 +120,9 @@ public:
     void setReloadLudus(bool reload);
     void setAutoBuy(bool autoBuy);
     /// The gladiator whom the search found, for the profile to show without asking again.
-    void holdViewEnemyRecord(const CallResult &record);
+    void holdViewEnemyRecord(const GladiatorRecord &record);
     /// The record that the search left, once.
-    CallResult takeViewEnemyRecord();
+    GladiatorRecord takeViewEnemyRecord();
 
     /// A fresh nonce of ten digits.
     double getHash() const;
@@ -397,12 +400,12 @@ private:
     static Cached cachedOf(Block which);
 
     void forgetGladiator();
-    void readStockpile(const CallResult &record);
-    void readPits(const CallResult &record);
-    void readFragments(const CallResult &record);
-    void readSkills(const CallResult &record);
-    void readLevel(const CallResult &record, bool checkLevel);
-    void countUnreadPosts(const CallResult &record);
+    void readStockpile(const GladiatorRecord &record);
+    void readPits(const GladiatorRecord &record);
+    void readFragments(const GladiatorRecord &record);
+    void readSkills(const GladiatorRecord &record);
+    void readLevel(const GladiatorRecord &record, bool checkLevel);
+    void countUnreadPosts(const GladiatorRecord &record);
 
     CallResult m_armoryObj, m_arsenalObj, m_arenaObj, m_tasksObj, m_followersObj, m_pitsObj,
         m_faqsObj;
@@ -418,7 +421,7 @@ private:
     CallResult m_locale;
     StyleTables m_offensiveStyleArr, m_defensiveStyleArr;
     std::optional<QList<Purchase>> m_myPurchases;
-    CallResult m_holdViewEnemyObj;
+    GladiatorRecord m_holdViewEnemyObj;
 
     QPropertyNotifier m_keepRebirth;
 };
