@@ -61,6 +61,13 @@ ArenaOpponentRecord::ArenaOpponentRecord(const CallResult &row)
         crest = row["ludusBanner"].text();
 }
 
+ArenaEntryRecord::ArenaEntryRecord(const CallResult &entry)
+    : asRow(entry)
+    , holdsOpponent(!entry.row(0).isNull())
+    , opponent(entry.row(0))
+{
+}
+
 TributeRecord::TributeRecord(const CallResult &row)
     : ListedGladiator(row)
     , season(row["season"].number())
@@ -81,6 +88,21 @@ TributeRecord TributeRecord::ofPlace(const CallResult &block, int place)
                                     {"clss", field("CLASS")},
                                     {"fame", field("FAME")},
                                     {"avatar", field("AVATAR")}});
+}
+
+QList<TributeRecord> TributeRecord::listOf(const CallResult &list)
+{
+    QList<TributeRecord> rows;
+    for (const CallResult &row : list.rows())
+        rows.emplaceBack(row);
+    return rows;
+}
+
+ArenaSeasonRecord::ArenaSeasonRecord(const CallResult &block)
+    : season(block["SEASON"].number())
+{
+    for (const int place : {1, 2, 3})
+        podium.append(TributeRecord::ofPlace(block, place));
 }
 
 PitFighterRecord::PitFighterRecord(const CallResult &row)

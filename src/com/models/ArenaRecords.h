@@ -55,15 +55,40 @@ struct ArenaOpponentRecord : ListedGladiator
     bool marked;
 };
 
+/// An entry of the ARENA block: the tutor's row itself, or a list whose row 0 is an opponent.
+struct ArenaEntryRecord
+{
+    explicit ArenaEntryRecord(const CallResult &entry);
+
+    /// The entry read as a row, which is the tutor's one.
+    ArenaOpponentRecord asRow;
+    /// The entry is a list with a row.
+    bool holdsOpponent;
+    ArenaOpponentRecord opponent;
+};
+
 /// One of the three best of a past season.
 struct TributeRecord : ListedGladiator
 {
     explicit TributeRecord(const CallResult &row);
     /// From the ARENASEASON block.
     static TributeRecord ofPlace(const CallResult &block, int place);
+    /// The rows of a list of past winners; the first is of the latest season.
+    static QList<TributeRecord> listOf(const CallResult &list);
 
     double season;
     int place; ///< From 1 to 3.
+};
+
+/// The ARENASEASON block: the season that has ended, and its three best.
+struct ArenaSeasonRecord
+{
+    explicit ArenaSeasonRecord(const CallResult &block);
+
+    /// 0 for none.
+    double season;
+    /// From the first place to the third.
+    QList<TributeRecord> podium;
 };
 
 /// A row of the PITS block.

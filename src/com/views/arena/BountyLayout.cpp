@@ -73,12 +73,13 @@ void BountyLayout::confirm()
 
 void BountyLayout::onBounty(const CallResult &reply)
 {
-    const QString reason = reply["UPDATED"]["reason"].text();
-    if (!hasFailed(reply["UPDATED"])) {
+    const OutcomeBlock outcome = OutcomeBlock::of(reply);
+    const QString &reason = outcome.reason;
+    if (!outcome.failed()) {
         shell().showAlert(localised("alert_bounty_lbl", "Bounty Placed"),
                           localised("alert_bounty_msg", "There is now a price on the head of") + ' '
                               + *enemyGladiator);
-        m.updateGladiator(reply["GLADIATOR"], true);
+        m.updateGladiator(GladiatorRecord::of(reply), true);
         close();
     } else if (reason == u"NOFUNDS") {
         shell().showAlert(localised("alert_nofunds_lbl", "You Lack The Funds..."),
