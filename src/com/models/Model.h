@@ -30,11 +30,12 @@ public:
     static Model &instance();
     static Model *create(QQmlEngine *, QJSEngine *);
 
-    /// Applies a gladiator record, such as the GLADIATOR block of a reply; a reply without one
-    /// changes nothing. With `checkLevel`, a level above the record's own is confirmed with the
-    /// server.
+    /// Applies a gladiator's record, as `GladiatorRecord::of(reply)` reads it; a block that is
+    /// no record changes nothing.
     void updateGladiator(const GladiatorRecord &record, bool checkLevel = false);
-    void updateGladiator(const CallResult &block, bool checkLevel = false);
+    /// Applies the GLADIATOR block of a reply; a reply without one changes nothing. With
+    /// `checkLevel`, a level above the record's own is confirmed with the server.
+    void updateGladiator(const CallResult &record, bool checkLevel = false);
 
     /// The blocks of a reply that the screens keep between visits. A block that is not yet cached
     /// or was made stale by a record is fetched again by its screen.
