@@ -90,19 +90,21 @@ TributeRecord TributeRecord::ofPlace(const CallResult &block, int place)
                                     {"avatar", field("AVATAR")}});
 }
 
-QList<TributeRecord> TributeRecord::listOf(const CallResult &list)
-{
-    QList<TributeRecord> rows;
-    for (const CallResult &row : list.rows())
-        rows.emplaceBack(row);
-    return rows;
-}
-
 ArenaSeasonRecord::ArenaSeasonRecord(const CallResult &block)
     : season(block["SEASON"].number())
 {
     for (const int place : {1, 2, 3})
         podium.append(TributeRecord::ofPlace(block, place));
+}
+
+BountyWording::BountyWording(const CallResult &locale)
+    : placedTitle(locale["alert_bounty_lbl"].text())
+    , placedMessage(locale["alert_bounty_msg"].text())
+    , noFundsTitle(locale["alert_nofunds_lbl"].text())
+    , noFundsMessage(locale["alert_nofunds_msg"].text())
+    , wantedTitle(locale["alert_alreadybounty_lbl"].text())
+    , wantedMessage(locale["alert_alreadybounty_msg"].text())
+{
 }
 
 PitFighterRecord::PitFighterRecord(const CallResult &row)

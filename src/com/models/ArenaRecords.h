@@ -2,6 +2,16 @@
 
 #include "com/utils/CallResult.h"
 
+/// A record of each row of a list, in their order; none for a reply that is no list.
+template <class Record>
+QList<Record> rowsOf(const CallResult &list)
+{
+    QList<Record> records;
+    for (const CallResult &row : list.rows())
+        records.emplaceBack(row);
+    return records;
+}
+
 /// What every list of gladiators says of one of them. A list leaves empty what it does not send.
 struct ListedGladiator
 {
@@ -73,8 +83,6 @@ struct TributeRecord : ListedGladiator
     explicit TributeRecord(const CallResult &row);
     /// From the ARENASEASON block.
     static TributeRecord ofPlace(const CallResult &block, int place);
-    /// The rows of a list of past winners; the first is of the latest season.
-    static QList<TributeRecord> listOf(const CallResult &list);
 
     double season;
     int place; ///< From 1 to 3.
@@ -89,6 +97,20 @@ struct ArenaSeasonRecord
     double season;
     /// From the first place to the third.
     QList<TributeRecord> podium;
+};
+
+/// The game's own wording of the bounty's alerts, from the texts that the load brings; a text that
+/// they lack is empty.
+struct BountyWording
+{
+    explicit BountyWording(const CallResult &locale);
+
+    QString placedTitle;
+    QString placedMessage;
+    QString noFundsTitle;
+    QString noFundsMessage;
+    QString wantedTitle;
+    QString wantedMessage;
 };
 
 /// A row of the PITS block.

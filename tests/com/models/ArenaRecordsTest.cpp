@@ -82,12 +82,39 @@ TEST(ArenaEntryRecord, IsTheTutorOrHoldsAnOpponent)
     }
 }
 
+TEST(BountyWording, TakesEachTextOfTheGame)
+{
+    const struct
+    {
+        const char *key;
+        QString BountyWording::*text;
+    } keys[] = {
+        {"alert_bounty_lbl", &BountyWording::placedTitle},
+        {"alert_bounty_msg", &BountyWording::placedMessage},
+        {"alert_nofunds_lbl", &BountyWording::noFundsTitle},
+        {"alert_nofunds_msg", &BountyWording::noFundsMessage},
+        {"alert_alreadybounty_lbl", &BountyWording::wantedTitle},
+        {"alert_alreadybounty_msg", &BountyWording::wantedMessage},
+    };
+    CallResult complete;
+    for (const auto &[key, text] : keys)
+        complete = complete.with(key, QString("said ") + key);
+    // A text missing or of another kind is empty, and the alert shows our own words.
+    for (const auto &[key, text] : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(BountyWording(complete).*text, QString("said ") + key);
+        EXPECT_EQ(BountyWording(complete.with(key, {})).*text, "");
+        EXPECT_EQ(BountyWording(complete.with(key, amf::Value::object({{key, "x"}}))).*text, "");
+    }
+    EXPECT_EQ(BountyWording(CallResult()).placedTitle, "");
+}
+
 TEST(TributeRecord, AListHoldsARecordForEachRow)
 {
     const CallResult rows =
         list({amf::Value::object({{"season", "3"}, {"place", "1"}, {"name", "Tyr"}}),
               amf::Value::object({{"season", "2"}, {"place", "x"}, {"name", "Ajax"}})});
-    const QList<TributeRecord> winners = TributeRecord::listOf(rows);
+    const QList<TributeRecord> winners = rowsOf<TributeRecord>(rows);
     ASSERT_EQ(winners.size(), 2);
     EXPECT_EQ(winners[0].season, 3);
     EXPECT_EQ(winners[0].place, 1);
@@ -95,8 +122,8 @@ TEST(TributeRecord, AListHoldsARecordForEachRow)
     // Any place but the first two is the third.
     EXPECT_EQ(winners[1].place, 3);
     // A reply that is no list holds no winners, and the tab shows no season.
-    EXPECT_TRUE(TributeRecord::listOf(CallResult("Tyr")).isEmpty());
-    EXPECT_TRUE(TributeRecord::listOf(CallResult()).isEmpty());
+    EXPECT_TRUE(rowsOf<TributeRecord>(CallResult("Tyr")).isEmpty());
+    EXPECT_TRUE(rowsOf<TributeRecord>(CallResult()).isEmpty());
 }
 
 } // namespace

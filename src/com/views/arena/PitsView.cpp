@@ -35,8 +35,8 @@ void PitsView::loadFighters()
         "The Pits is where you can pay coin to enter into combat with a Pit Fighter to the death. "
         "Pit Fighters are more challenging opponents to defeat and the fight lasts until one of "
         "you fall. Slaying a Pit Fighter will reward you with Fame, Experience and Satchels.");
-    for (const CallResult &row : m.pitsObj().rows()) {
-        if (const PitFighterRecord fighter(row); fighter.isListed)
+    for (const PitFighterRecord &fighter : rowsOf<PitFighterRecord>(m.pitsObj())) {
+        if (fighter.isListed)
             moduleLayout.add<PitFighterLayout>(fighter);
     }
     moduleLayout.add<StubBlock>();

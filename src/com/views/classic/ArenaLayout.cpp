@@ -50,8 +50,7 @@ void listOpponents(RowList &list, const CallResult &entries)
 {
     list.clear();
     list.add<RewardsBarLayout>();
-    for (const CallResult &row : entries.rows()) {
-        const ArenaEntryRecord entry(row);
+    for (const ArenaEntryRecord &entry : rowsOf<ArenaEntryRecord>(entries)) {
         if (entry.asRow.isTutor && isInArenaTutorial()) {
             list.add<ArenaLayout>(entry.asRow);
             continue;

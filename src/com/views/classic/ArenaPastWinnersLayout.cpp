@@ -19,7 +19,7 @@ void listTributes(RowList &list, const CallResult &reply)
 {
     list.clear();
     QHash<double, Podium *> podiums;
-    const QList<TributeRecord> winners = TributeRecord::listOf(reply);
+    const QList<TributeRecord> winners = rowsOf<TributeRecord>(reply);
     const int latest = winners.isEmpty() ? 0 : toInt(winners.first().season);
     for (int season = latest; season >= 1 && podiums.size() < mostSeasons; --season)
         podiums.insert(season, &list.add<ArenaPastWinnersLayout>(season).podium);
