@@ -61,6 +61,13 @@ ArenaOpponentRecord::ArenaOpponentRecord(const CallResult &row)
         crest = row["ludusBanner"].text();
 }
 
+ArenaEntryRecord::ArenaEntryRecord(const CallResult &entry)
+    : asRow(entry)
+    , holdsOpponent(!entry.row(0).isNull())
+    , opponent(entry.row(0))
+{
+}
+
 TributeRecord::TributeRecord(const CallResult &row)
     : ListedGladiator(row)
     , season(row["season"].number())
@@ -81,6 +88,23 @@ TributeRecord TributeRecord::ofPlace(const CallResult &block, int place)
                                     {"clss", field("CLASS")},
                                     {"fame", field("FAME")},
                                     {"avatar", field("AVATAR")}});
+}
+
+ArenaSeasonRecord::ArenaSeasonRecord(const CallResult &block)
+    : season(block["SEASON"].number())
+{
+    for (const int place : {1, 2, 3})
+        podium.append(TributeRecord::ofPlace(block, place));
+}
+
+BountyWording::BountyWording(const CallResult &locale)
+    : placedTitle(locale["alert_bounty_lbl"].text())
+    , placedMessage(locale["alert_bounty_msg"].text())
+    , noFundsTitle(locale["alert_nofunds_lbl"].text())
+    , noFundsMessage(locale["alert_nofunds_msg"].text())
+    , wantedTitle(locale["alert_alreadybounty_lbl"].text())
+    , wantedMessage(locale["alert_alreadybounty_msg"].text())
+{
 }
 
 PitFighterRecord::PitFighterRecord(const CallResult &row)

@@ -2,6 +2,16 @@
 
 #include "com/utils/CallResult.h"
 
+/// A record of each row of a list, in their order; none for a reply that is no list.
+template <class Record>
+QList<Record> rowsOf(const CallResult &list)
+{
+    QList<Record> records;
+    for (const CallResult &row : list.rows())
+        records.emplaceBack(row);
+    return records;
+}
+
 /// What every list of gladiators says of one of them. A list leaves empty what it does not send.
 struct ListedGladiator
 {
@@ -55,6 +65,18 @@ struct ArenaOpponentRecord : ListedGladiator
     bool marked;
 };
 
+/// An entry of the ARENA block: the tutor's row itself, or a list whose row 0 is an opponent.
+struct ArenaEntryRecord
+{
+    explicit ArenaEntryRecord(const CallResult &entry);
+
+    /// The entry read as a row, which is the tutor's one.
+    ArenaOpponentRecord asRow;
+    /// The entry is a list with a row.
+    bool holdsOpponent;
+    ArenaOpponentRecord opponent;
+};
+
 /// One of the three best of a past season.
 struct TributeRecord : ListedGladiator
 {
@@ -64,6 +86,31 @@ struct TributeRecord : ListedGladiator
 
     double season;
     int place; ///< From 1 to 3.
+};
+
+/// The ARENASEASON block: the season that has ended, and its three best.
+struct ArenaSeasonRecord
+{
+    explicit ArenaSeasonRecord(const CallResult &block);
+
+    /// 0 for none.
+    double season;
+    /// From the first place to the third.
+    QList<TributeRecord> podium;
+};
+
+/// The game's own wording of the bounty's alerts, from the texts that the load brings; a text that
+/// they lack is empty.
+struct BountyWording
+{
+    explicit BountyWording(const CallResult &locale);
+
+    QString placedTitle;
+    QString placedMessage;
+    QString noFundsTitle;
+    QString noFundsMessage;
+    QString wantedTitle;
+    QString wantedMessage;
 };
 
 /// A row of the PITS block.

@@ -25,6 +25,7 @@ ItemCardRecord::ItemCardRecord(const CallResult &entry)
     , cardsNeeded(entry["cardsNeeded"].number())
     , forges(entry["forges"].text())
     , stats{entry["stat1"].text(), entry["stat2"].text(), entry["stat3"].text()}
+    , stat(entry["stat"].text())
     , m_entry(entry)
 {
 }

@@ -66,6 +66,8 @@ public:
     double cardsNeeded;
     Quota forges;
     ItemStats stats;
+    /// Only on the card that a forge reply brings: the kind just forged.
+    QString stat;
 
 private:
     CallResult m_entry;

@@ -473,13 +473,13 @@ void Model::setAutoBuy(bool autoBuy)
     this->autoBuy = autoBuy;
 }
 
-void Model::holdViewEnemyRecord(const CallResult &record)
+void Model::holdViewEnemyRecord(const GladiatorRecord &record)
 {
     m_holdViewEnemyObj = record;
     holdViewEnemy = true;
 }
 
-CallResult Model::takeViewEnemyRecord()
+GladiatorRecord Model::takeViewEnemyRecord()
 {
     holdViewEnemy = false;
     return std::exchange(m_holdViewEnemyObj, {});

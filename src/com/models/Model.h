@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/GladiatorRecord.h"
 #include "com/models/LudusRecords.h"
 #include "com/models/RuleTables.h"
 #include "com/utils/EventDispatcher.h"
@@ -29,6 +30,9 @@ public:
     static Model &instance();
     static Model *create(QQmlEngine *, QJSEngine *);
 
+    /// Applies a gladiator's record, as `GladiatorRecord::of(reply)` reads it; a block that is
+    /// no record changes nothing.
+    void updateGladiator(const GladiatorRecord &record, bool checkLevel = false);
     /// Applies the GLADIATOR block of a reply; a reply without one changes nothing. With
     /// `checkLevel`, a level above the record's own is confirmed with the server.
     void updateGladiator(const CallResult &record, bool checkLevel = false);
@@ -122,9 +126,9 @@ public:
     void setReloadLudus(bool reload);
     void setAutoBuy(bool autoBuy);
     /// The gladiator whom the search found, for the profile to show without asking again.
-    void holdViewEnemyRecord(const CallResult &record);
+    void holdViewEnemyRecord(const GladiatorRecord &record);
     /// The record that the search left, once.
-    CallResult takeViewEnemyRecord();
+    GladiatorRecord takeViewEnemyRecord();
 
     /// A fresh nonce of ten digits.
     double getHash() const;
@@ -404,12 +408,12 @@ private:
     static Cached cachedOf(Block which);
 
     void forgetGladiator();
-    void readStockpile(const CallResult &record);
-    void readPits(const CallResult &record);
-    void readFragments(const CallResult &record);
-    void readSkills(const CallResult &record);
-    void readLevel(const CallResult &record, bool checkLevel);
-    void countUnreadPosts(const CallResult &record);
+    void readStockpile(const GladiatorRecord &record);
+    void readPits(const GladiatorRecord &record);
+    void readFragments(const GladiatorRecord &record);
+    void readSkills(const GladiatorRecord &record);
+    void readLevel(const GladiatorRecord &record, bool checkLevel);
+    void countUnreadPosts(const GladiatorRecord &record);
 
     CallResult m_armoryObj, m_arsenalObj, m_arenaObj, m_tasksObj, m_followersObj, m_pitsObj,
         m_faqsObj;
@@ -425,7 +429,7 @@ private:
     CallResult m_locale;
     StyleTables m_offensiveStyleArr, m_defensiveStyleArr;
     std::optional<QList<Purchase>> m_myPurchases;
-    CallResult m_holdViewEnemyObj;
+    GladiatorRecord m_holdViewEnemyObj;
 
     QPropertyNotifier m_keepRebirth;
 };

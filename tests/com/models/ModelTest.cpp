@@ -132,7 +132,7 @@ TEST_F(GameState, OnlyACheckedLevelAboveTheRecordsIsConfirmed)
 TEST_F(GameState, OnlyARecordWithoutANameForgetsTheGladiator)
 {
     startAs(1);
-    model().updateGladiator({});
+    model().updateGladiator(CallResult());
     model().updateGladiator(amf::Value("garbled"));
     EXPECT_EQ(store.values["zevacharacter"], player);
 

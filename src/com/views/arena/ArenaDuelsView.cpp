@@ -82,7 +82,7 @@ void ArenaDuelsView::onDuel(const CallResult &reply)
     showsResults = true;
     moduleLayout2.clear();
     moduleLayout2.add<ArenaDuelResultsLayout>(report);
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
     if (report.isVictory())
         shell().showRewards(arenaTexts::victoryReward);
 }

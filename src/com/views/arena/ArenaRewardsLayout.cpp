@@ -10,10 +10,11 @@ ArenaRewardsLayout::ArenaRewardsLayout(QObject *parent)
 
 void ArenaRewardsLayout::open(const CallResult &season)
 {
-    asNum = season["SEASON"].number();
-    m.saveGameData("zeva_season_rewards", season["SEASON"].text());
-    for (const int place : {1, 2, 3})
-        podium.seat(TributeRecord::ofPlace(season, place));
+    const ArenaSeasonRecord record(season);
+    asNum = record.season;
+    m.saveGameData("zeva_season_rewards", toText(record.season));
+    for (const TributeRecord &winner : record.podium)
+        podium.seat(winner);
 }
 
 #include "moc_ArenaRewardsLayout.cpp"

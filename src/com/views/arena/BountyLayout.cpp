@@ -1,5 +1,6 @@
 #include "com/views/arena/BountyLayout.h"
 
+#include "com/models/ArenaRecords.h"
 #include "com/models/Outcome.h"
 #include "com/models/rules/Fights.h"
 #include "com/views/kit/Format.h"
@@ -7,10 +8,9 @@
 namespace {
 
 /// The server's wording, or else our own.
-QString localised(const char *key, const char *fallback)
+QString orOurs(const QString &theirs, const char *ours)
 {
-    const QString text = Model::instance().locale()[key].text();
-    return text.isEmpty() ? fallback : text;
+    return theirs.isEmpty() ? ours : theirs;
 }
 
 void step(Field<double> &stake, double change, double limit)
@@ -73,20 +73,21 @@ void BountyLayout::confirm()
 
 void BountyLayout::onBounty(const CallResult &reply)
 {
-    const QString reason = reply["UPDATED"]["reason"].text();
-    if (!hasFailed(reply["UPDATED"])) {
-        shell().showAlert(localised("alert_bounty_lbl", "Bounty Placed"),
-                          localised("alert_bounty_msg", "There is now a price on the head of") + ' '
+    const OutcomeBlock outcome = OutcomeBlock::of(reply);
+    const QString &reason = outcome.reason;
+    const BountyWording said(m.locale());
+    if (!outcome.failed()) {
+        shell().showAlert(orOurs(said.placedTitle, "Bounty Placed"),
+                          orOurs(said.placedMessage, "There is now a price on the head of") + ' '
                               + *enemyGladiator);
-        m.updateGladiator(reply["GLADIATOR"], true);
+        m.updateGladiator(GladiatorRecord::of(reply), true);
         close();
     } else if (reason == u"NOFUNDS") {
-        shell().showAlert(localised("alert_nofunds_lbl", "You Lack The Funds..."),
-                          localised("alert_nofunds_msg", "You cannot pay for this bounty."));
+        shell().showAlert(orOurs(said.noFundsTitle, "You Lack The Funds..."),
+                          orOurs(said.noFundsMessage, "You cannot pay for this bounty."));
     } else if (reason == u"ALREADYBOUNTY") {
-        shell().showAlert(localised("alert_alreadybounty_lbl", "Already Wanted..."),
-                          *enemyGladiator + ' '
-                              + localised("alert_alreadybounty_msg", "is already wanted."));
+        shell().showAlert(orOurs(said.wantedTitle, "Already Wanted..."),
+                          *enemyGladiator + ' ' + orOurs(said.wantedMessage, "is already wanted."));
     } else {
         shell().showAlert("No Bounty...", "The bounty was not placed.");
     }

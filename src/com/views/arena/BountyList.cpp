@@ -29,9 +29,9 @@ void listBounties(RowList &list, const CallResult &reply)
 {
     list.clear();
     list.add<WantedDescLayout>();
-    const QList<CallResult> rows = reply.rows();
-    for (const CallResult &row : rows)
-        list.add<BountyPlayerLayout>(BountyRecord(row));
+    const QList<BountyRecord> rows = rowsOf<BountyRecord>(reply);
+    for (const BountyRecord &row : rows)
+        list.add<BountyPlayerLayout>(row);
     if (rows.isEmpty())
         list.add<TitleBarLayout>("NO BOUNTIES");
     else

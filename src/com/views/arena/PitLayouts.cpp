@@ -50,8 +50,8 @@ DuelResultsLayout::DuelResultsLayout(QObject *parent, const FightReport &report)
     fighterState = report.title == u"VICTORY" ? "Slain" : "Next: stage " + report.stage;
     showInFull(report);
 
-    for (const CallResult &row : m.pitsObj().rows()) {
-        if (const PitFighterRecord fighter(row); fighter.id == report.defender_id)
+    for (const PitFighterRecord &fighter : rowsOf<PitFighterRecord>(m.pitsObj())) {
+        if (fighter.id == report.defender_id)
             myCost = rules::pitStagePrice(fighter.duels_cost, toNumber(report.stage));
     }
 }

@@ -1,5 +1,6 @@
 #include "com/views/arena/PitsView.h"
 
+#include "com/models/ArenaReplies.h"
 #include "com/views/arena/ArenaTexts.h"
 #include "com/views/arena/PitLayouts.h"
 #include "com/views/kit/ListParts.h"
@@ -34,8 +35,8 @@ void PitsView::loadFighters()
         "The Pits is where you can pay coin to enter into combat with a Pit Fighter to the death. "
         "Pit Fighters are more challenging opponents to defeat and the fight lasts until one of "
         "you fall. Slaying a Pit Fighter will reward you with Fame, Experience and Satchels.");
-    for (const CallResult &row : m.pitsObj().rows()) {
-        if (const PitFighterRecord fighter(row); fighter.isListed)
+    for (const PitFighterRecord &fighter : rowsOf<PitFighterRecord>(m.pitsObj())) {
+        if (fighter.isListed)
             moduleLayout.add<PitFighterLayout>(fighter);
     }
     moduleLayout.add<StubBlock>();
@@ -50,20 +51,20 @@ void PitsView::beginPitFight(const PitFightChoice &fight)
 
 void PitsView::onNodeFight(const CallResult &reply)
 {
+    const PitFightReply fight(reply);
     // Of the blocks that the reply may carry, only the pit fighters are taken.
-    if (reply["PITS"].present()) {
-        m.cache(Model::Block::Pits, reply["PITS"]);
+    if (fight.pits.present()) {
+        m.cache(Model::Block::Pits, fight.pits);
     }
-    const FightReport report(reply);
-    if (reply["COMBAT"].present()) {
+    if (fight.fought) {
         showsResults = true;
         moduleLayout.clear();
-        moduleLayout.add<DuelResultsLayout>(report);
+        moduleLayout.add<DuelResultsLayout>(fight.report);
     }
     // The status bar takes the time over with the record.
-    m.startPitCountdown(reply["TIMER"]["pits"].number());
-    m.updateGladiator(reply["GLADIATOR"], true);
-    if (report.isVictory())
+    m.startPitCountdown(fight.pitSeconds);
+    m.updateGladiator(fight.gladiator, true);
+    if (fight.report.isVictory())
         shell().showRewards(arenaTexts::victoryReward);
 }
 

@@ -52,11 +52,11 @@ void RankingList::loadRanks(const CallResult &reply)
 {
     stop();
     ranksLoaded = 0;
-    for (const CallResult &row : reply.rows().mid(0, firstRanks)) {
+    for (const RankingRecord &row : rowsOf<RankingRecord>(reply).mid(0, firstRanks)) {
         const bool isHonoured = ++ranksLoaded <= honouredRanks;
         if (isHonoured)
             m_list.add<HeaderBarLayout>(honourOf(ranksLoaded));
-        m_list.add<RanksLayout>(RankingRecord(row), ranksLoaded, isHonoured);
+        m_list.add<RanksLayout>(row, ranksLoaded, isHonoured);
     }
     m_mayHaveMore = true;
     endList();
@@ -92,9 +92,9 @@ void RankingList::lazyLoadMore()
 void RankingList::loadLazyRanks(const CallResult &batch)
 {
     m_list.remove(m_list.count() - 1);
-    const QList<CallResult> rows = batch.rows();
-    for (const CallResult &row : rows)
-        m_list.add<RanksLayout>(RankingRecord(row), ++ranksLoaded, false);
+    const QList<RankingRecord> rows = rowsOf<RankingRecord>(batch);
+    for (const RankingRecord &row : rows)
+        m_list.add<RanksLayout>(row, ++ranksLoaded, false);
     m_mayHaveMore = !rows.isEmpty();
     endList();
     callLazy = false;

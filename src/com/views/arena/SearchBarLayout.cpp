@@ -15,15 +15,15 @@ void SearchBarLayout::searchFor()
     CN.sendCall(remote::getGladiatorData, searchfield.text);
 }
 
-void SearchBarLayout::onFound(const CallResult &record)
+void SearchBarLayout::onFound(const CallResult &reply)
 {
-    const QString name = record["upd_name"].text();
-    if (name.isEmpty()) {
+    const GladiatorRecord record(reply);
+    if (record.name.isEmpty()) {
         shell().showAlert("Gladiator Not Found", "The Gladiator you seek is not of these lands...");
         return;
     }
     m.holdViewEnemyRecord(record);
-    shell().showEnemy(name);
+    shell().showEnemy(record.name);
 }
 
 #include "moc_SearchBarLayout.cpp"

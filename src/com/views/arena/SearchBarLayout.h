@@ -16,7 +16,7 @@ public:
     Q_INVOKABLE void searchFor();
 
 private:
-    void onFound(const CallResult &record);
+    void onFound(const CallResult &reply);
 
     CallNode CN{this};
 };

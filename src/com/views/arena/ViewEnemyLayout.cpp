@@ -1,6 +1,6 @@
 #include "com/views/arena/ViewEnemyLayout.h"
 
-#include "com/models/Outcome.h"
+#include "com/models/ArenaReplies.h"
 #include "com/models/rules/Fights.h"
 #include "com/views/arena/GladiatorRow.h"
 #include "com/views/kit/Format.h"
@@ -76,51 +76,51 @@ void ViewEnemyLayout::reload(const QString &name)
     enemyGladiator = name;
     isFilled = isUnknown = false;
     gladiatorname = lvlTxt = vicLbl = commentField.text = "";
-    showCounters({});
+    showCounters(GladiatorRecord());
 
     if (m.holdViewEnemy) {
-        const CallResult held = m.takeViewEnemyRecord();
+        const GladiatorRecord held = m.takeViewEnemyRecord();
         m_lookUp.reset();
         fill(held);
     } else {
-        m_lookUp.emplace(this).once(this, &ViewEnemyLayout::fill);
+        m_lookUp.emplace(this).once(this, &ViewEnemyLayout::onLookUp);
         m_lookUp->sendCall(remote::getGladiatorData, name);
     }
 }
 
-void ViewEnemyLayout::fill(const CallResult &record)
+void ViewEnemyLayout::onLookUp(const CallResult &reply)
 {
-    const QString name = record["upd_name"].text();
-    isUnknown = name.isEmpty();
+    fill(GladiatorRecord(reply));
+}
+
+void ViewEnemyLayout::fill(const GladiatorRecord &record)
+{
+    isUnknown = record.name.isEmpty();
     if (isUnknown)
         return;
 
-    const QString title = record["upd_title"].text();
-    gladiatorname = title.isEmpty() ? name : name + ", " + title;
-    lvlTxt = record["upd_level"].text();
-    vicLbl = specLine(record["upd_spec"].text(), m.followersList);
+    gladiatorname = record.title.isEmpty() ? record.name : record.name + ", " + record.title;
+    lvlTxt = toText(record.level);
+    vicLbl = specLine(record.spec, m.followersList);
     showCounters(record);
     showMark();
-    head.show({name, record["upd_class"].text(), record["upd_avatar"].text(),
-               record["upd_gender"].text(), record["upd_vigor"].number(),
-               record["upd_vigor_max"].number()});
-    enemyLudus = record["upd_ludus"].text();
-    ludusLogo = enemyLudus->isEmpty()
-                    ? QString()
-                    : record["upd_ludus_bg"].text() + '|' + record["upd_ludus_fg"].text();
+    head.show(
+        {record.name, record.clss, record.avatar, record.gender, record.vigor, record.vigor_max});
+    enemyLudus = record.ludus;
+    ludusLogo = enemyLudus->isEmpty() ? QString() : record.ludus_bg + '|' + record.ludus_fg;
     isFilled = true;
 }
 
-void ViewEnemyLayout::showCounters(const CallResult &record)
+void ViewEnemyLayout::showCounters(const GladiatorRecord &record)
 {
-    _fame = std::max(0.0, record["upd_fame"].number());
-    _arenaRanking = record["upd_rank"].number();
-    _fightsWon = record["upd_win"].number();
-    _fightsLost = record["upd_loss"].number();
-    _kills = record["upd_kills"].number();
-    _deaths = record["upd_deaths"].number();
-    _duelsWon = record["upd_duels_won"].number();
-    _duelsLost = record["upd_duels_lost"].number();
+    _fame = std::max(0.0, record.fame);
+    _arenaRanking = record.rank;
+    _fightsWon = record.win;
+    _fightsLost = record.loss;
+    _kills = record.kills;
+    _deaths = record.deaths;
+    _duelsWon = record.duels_won;
+    _duelsLost = record.duels_lost;
 }
 
 void ViewEnemyLayout::showMark()
@@ -151,7 +151,7 @@ void ViewEnemyLayout::post()
 
 void ViewEnemyLayout::onPost(const CallResult &reply)
 {
-    if (hasFailed(reply["UPDATED"])) {
+    if (OutcomeBlock::of(reply).failed()) {
         shell().showAlert("Not Posted...", "Your words did not reach this gladiator's tribune.");
         return;
     }
@@ -168,11 +168,12 @@ void ViewEnemyLayout::updateMember(const QString &action)
 
 void ViewEnemyLayout::onMemberUpdated(const CallResult &reply)
 {
-    if (hasFailed(reply["UPDATED"])) {
+    const MemberOrderReply order(reply);
+    if (order.outcome.failed()) {
         shell().showAlert("Order Refused...", "The ludus did not carry out your order.");
         return;
     }
-    m.updateLudus(reply["LUDUS"].row(0), Model::Crest::Keep);
+    m.updateLudus(order.ludus, Model::Crest::Keep);
     close();
     shell().showEnemy(QString(enemyGladiator));
     m.setReloadLudus(true);

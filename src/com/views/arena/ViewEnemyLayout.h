@@ -68,8 +68,9 @@ public:
 
 private:
     void reload(const QString &name);
-    void fill(const CallResult &record);
-    void showCounters(const CallResult &record);
+    void onLookUp(const CallResult &reply);
+    void fill(const GladiatorRecord &record);
+    void showCounters(const GladiatorRecord &record);
     void showMark();
     void attack();
     void post();

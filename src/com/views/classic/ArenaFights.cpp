@@ -94,7 +94,7 @@ void ArenaFights::onNodeCombatArena(const CallResult &reply)
         return;
     }
 
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
     m.cacheBlocks(reply);
     mercyDefender = report.defender;
     mercyFameAtt = report.gains.fameChange;
@@ -144,7 +144,7 @@ void ArenaFights::showMercy()
 void ArenaFights::onShowMercy(const CallResult &reply)
 {
     mercyDefender.clear();
-    m.updateGladiator(reply["GLADIATOR"], true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
     emit spared();
     emit finished();
 }

@@ -50,15 +50,15 @@ void listOpponents(RowList &list, const CallResult &entries)
 {
     list.clear();
     list.add<RewardsBarLayout>();
-    for (const CallResult &entry : entries.rows()) {
-        if (const ArenaOpponentRecord tutor(entry); tutor.isTutor && isInArenaTutorial()) {
-            list.add<ArenaLayout>(tutor);
+    for (const ArenaEntryRecord &entry : rowsOf<ArenaEntryRecord>(entries)) {
+        if (entry.asRow.isTutor && isInArenaTutorial()) {
+            list.add<ArenaLayout>(entry.asRow);
             continue;
         }
-        if (entry.row(0).isNull())
+        if (!entry.holdsOpponent)
             return;
-        if (const ArenaOpponentRecord opponent(entry.row(0)); isWorthy(opponent))
-            list.add<ArenaLayout>(opponent);
+        if (isWorthy(entry.opponent))
+            list.add<ArenaLayout>(entry.opponent);
     }
     list.add<StubBlock>();
 }

@@ -19,12 +19,12 @@ void listTributes(RowList &list, const CallResult &reply)
 {
     list.clear();
     QHash<double, Podium *> podiums;
-    const int latest = reply.row(0)["season"].integer();
+    const QList<TributeRecord> winners = rowsOf<TributeRecord>(reply);
+    const int latest = winners.isEmpty() ? 0 : toInt(winners.first().season);
     for (int season = latest; season >= 1 && podiums.size() < mostSeasons; --season)
         podiums.insert(season, &list.add<ArenaPastWinnersLayout>(season).podium);
 
-    for (const CallResult &row : reply.rows()) {
-        const TributeRecord winner(row);
+    for (const TributeRecord &winner : winners) {
         if (Podium *podium = podiums.value(winner.season))
             podium->seat(winner);
     }

@@ -136,7 +136,7 @@ void ArmoryView::buyItem(bool flag)
 
 void ArmoryView::onNodeBuyItem(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.updateGladiator(GladiatorRecord::of(reply));
     m.cacheBlocks(reply);
     if (itemSection == u"armor")
         loadArmory();

@@ -123,7 +123,7 @@ void ArsenalView::sellIt()
 
 void ArsenalView::onNodeSellItem(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.updateGladiator(GladiatorRecord::of(reply));
     m.cacheBlocks(reply);
     closeEquipView();
     callSettings();

@@ -28,6 +28,6 @@ public:
     Q_INVOKABLE void view();
     void showBounty();
     // For replies about a mark, which the card has no control to ask for yet.
-    void onMark(const CallResult &reply) { m.updateGladiator(reply["GLADIATOR"]); }
+    void onMark(const CallResult &reply) { m.updateGladiator(GladiatorRecord::of(reply)); }
     void onMarkRemove(const CallResult &reply) { onMark(reply); }
 };

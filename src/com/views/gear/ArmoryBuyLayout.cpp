@@ -1,6 +1,6 @@
 #include "com/views/gear/ArmoryBuyLayout.h"
 
-#include "com/models/Outcome.h"
+#include "com/models/GearReplies.h"
 #include "com/views/gear/Gear.h"
 #include "com/views/kit/Format.h"
 #include "com/views/kit/Theme.h"
@@ -63,22 +63,22 @@ void ArmoryBuyLayout::forge(const QString &kind)
 
 void ArmoryBuyLayout::onNodeForge(const CallResult &reply)
 {
-    m.updateGladiator(reply["GLADIATOR"], true);
-    if (reply["ITEMS"].present())
-        m.cache(Model::Block::Armory, reply["ITEMS"], Model::ReloadFlag::Keep);
-    if (hasFailed(reply["UPDATED"])) {
-        shell().showAlert("Forging has failed...", reply["UPDATED"]["reason"].text());
+    const ForgeReply forgeReply(reply);
+    m.updateGladiator(forgeReply.gladiator, true);
+    if (forgeReply.items.present())
+        m.cache(Model::Block::Armory, forgeReply.items, Model::ReloadFlag::Keep);
+    if (forgeReply.outcome.failed()) {
+        shell().showAlert("Forging has failed...", forgeReply.outcome.reason);
         return;
     }
-    const CallResult item = reply["ITEM"];
-    if (!item.present())
+    if (!forgeReply.item.present())
         return;
 
-    dispatchEvent(CustomEvent::UPDATE_CARD, {item});
-    const ItemCardRecord record(item);
+    dispatchEvent(CustomEvent::UPDATE_CARD, {forgeReply.item});
+    const ItemCardRecord record(forgeReply.item);
     card.showProgress(record);
     for (ForgeRow *row : rows()) {
-        if (row->kind == item["stat"].text())
+        if (row->kind == record.stat)
             row->showNeeds(record);
     }
     showTerms(record);

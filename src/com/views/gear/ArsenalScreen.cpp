@@ -103,9 +103,10 @@ void ArsenalScreen::equip(const QString &itemId)
 
 void ArsenalScreen::onNodeEquipItem(const CallResult &reply)
 {
-    if (!reply["GLADIATOR"].present())
+    const GladiatorRecord gladiator = GladiatorRecord::of(reply);
+    if (!gladiator.isRecord)
         return;
-    m.updateGladiator(reply["GLADIATOR"]);
+    m.updateGladiator(gladiator);
     shell().goTo(m_self);
 }
 
