@@ -233,13 +233,6 @@ def rules(root):
 
 # Where a reply may be read by key: the records, the call node's envelope, and the reply's own type.
 READ_BY_RECORDS = ("src/com/models/", "src/com/utils/CallNode.cpp", "src/com/utils/CallResult.")
-# Folders whose replies are still read by key where they are used; they leave the list as their
-# replies move into records.
-READS_NOT_YET_IN_RECORDS = [
-    "src/com/views/arena/",
-    "src/com/views/classic/",
-    "src/com/views/gear/",
-]
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 # A name declared as a reply: a variable, a parameter or a member, or a function that returns one.
 REPLY_NAME = re.compile(r"\bCallResult\b(?:[ \t]+const\b)?[ \t]*[&*]?[ \t]*(\w+)")
@@ -316,8 +309,7 @@ def reply_reads(root):
 
 def unread_replies(root):
     for own, line, _ in reply_reads(root):
-        if not own.startswith(tuple(READS_NOT_YET_IN_RECORDS)):
-            yield f"{own}:{line}: reads a reply by key: read it into its record in src/com/models"
+        yield f"{own}:{line}: reads a reply by key: read it into its record in src/com/models"
 
 
 def stages(root):

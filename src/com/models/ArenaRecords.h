@@ -1,16 +1,6 @@
 #pragma once
 
-#include "com/utils/CallResult.h"
-
-/// A record of each row of a list, in their order; none for a reply that is no list.
-template <class Record>
-QList<Record> rowsOf(const CallResult &list)
-{
-    QList<Record> records;
-    for (const CallResult &row : list.rows())
-        records.emplaceBack(row);
-    return records;
-}
+#include "com/models/Rows.h"
 
 /// What every list of gladiators says of one of them. A list leaves empty what it does not send.
 struct ListedGladiator

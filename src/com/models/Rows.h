@@ -2,7 +2,8 @@
 
 #include "com/utils/CallResult.h"
 
-/// The numbered rows of a reply in their order, each read into its record.
+/// The numbered rows of a reply in their order, each read into its record; none for a reply that is
+/// no list.
 template <class Record>
 QList<Record> rowsOf(const CallResult &reply)
 {
