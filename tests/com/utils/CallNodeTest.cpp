@@ -3,6 +3,7 @@
 #include "com/views/hud/AlertLayout.h"
 #include "com/views/hud/LoadingLayout.h"
 #include "com/views/hud/StatusBar.h"
+#include "com/views/kit/Theme.h"
 #include "com/views/progress/TaskLayout.h"
 #include "com/views/progress/TaskView.h"
 #include "shell/ZEVA.h"
@@ -531,6 +532,50 @@ TEST_F(Calls, AServerThatAnswersAgainAfterAnOutageTakesTheWaitingActionsWithinSe
     EXPECT_EQ(nonces.size(), 2);
     EXPECT_LT(stored().willpower.value, willpower);
     EXPECT_EQ(alertTitle(), "");
+}
+
+TEST_F(Calls, AnActionThatWaitsShowsInTheStatusBarWhereverThePlayerGoes)
+{
+    const StatusBar &bar = app().statusbar;
+    const QString chat = bar.chatLine;
+    TaskView &tasks = open<TaskView>();
+    net.holding = true;
+    tasks.moduleLayout.rowsOf<TaskLayout>().first()->taskButton.tap();
+    EXPECT_TRUE(isLoading());
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: your task...");
+
+    // Unanswered, it goes again, and the player may leave meanwhile.
+    pass(10s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 2);
+    EXPECT_FALSE(isLoading());
+    open("HomeView");
+    EXPECT_EQ(screenName(), "HomeView");
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: your task...");
+
+    // A read waits in no line; a second action joins the first.
+    node.sendCall(remote::getBounty);
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: your task...");
+    node.replaceCall(remote::forgeEquipItem, player, "1", "head");
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: the equip and 1 more...");
+    EXPECT_EQ(*bar.chatColor, Theme::orange);
+
+    net.holding = false;
+    settle();
+    EXPECT_EQ(*bar.chatLine, chat);
+
+    // Through an outage too, after the alert.
+    net.down = true;
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    app().hide(overlay<AlertLayout>());
+    pass(1min);
+    open("FollowersView");
+    EXPECT_EQ(screenName(), "FollowersView");
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: your task...");
+    net.down = false;
+    pass(5min);
+    EXPECT_EQ(*bar.chatLine, chat);
 }
 
 TEST_F(Calls, ALateFaultOfAnOvertakenRequestDoesNotRepeatTheCall)
