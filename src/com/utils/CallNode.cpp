@@ -12,6 +12,10 @@ constexpr Clock::Duration longestWait = 5min;
 /// How soon a call that waits out an outage goes once the server answers another.
 constexpr Clock::Duration afterRecovery = 1s;
 
+/// The connection alert is out for this outage: another node that the server fails keeps quiet
+/// until a node is answered again.
+bool toldOfOutage = false;
+
 QList<CallNode *> &allNodes()
 {
     static QList<CallNode *> nodes;
@@ -73,8 +77,10 @@ void CallNode::sendCall(Call call)
         dropUnclaimedListeners();
         // The player acts again while an action waits out a server that fails it: it goes now,
         // and the alert may tell again that it fails.
-        if (m_remembered->changesState() && std::exchange(m_raisedAlert, false))
+        if (m_remembered->changesState() && std::exchange(m_raisedAlert, false)) {
+            toldOfOutage = false;
             chkCall();
+        }
         return;
     }
     replaceCall(std::move(call));
@@ -146,6 +152,7 @@ void CallNode::hear(bool answered)
     }
     if (!std::exchange(m_failing, false))
         return;
+    toldOfOutage = false;
     // The server answers again after failing this node. A call that fails on a server that
     // answers the rest is not woken so, as nothing of the others has failed meanwhile.
     for (CallNode *node : allNodes()) {
@@ -178,7 +185,7 @@ void CallNode::onFault()
         // is told once.
         m_errCnt = 0;
         shell().deactivateLoading();
-        if (!std::exchange(m_raisedAlert, true))
+        if (!std::exchange(m_raisedAlert, true) && !std::exchange(toldOfOutage, true))
             shell().showServerProblem();
         m_waitsOutFailure = true;
         m_resendTimer.restart(m_failingWait);
@@ -264,8 +271,10 @@ void CallNode::settle()
     m_hold.release();
     showWaiting(false);
     // The alert is out of date now, and would stop the listeners from changing the screen.
-    if (std::exchange(m_raisedAlert, false))
+    if (std::exchange(m_raisedAlert, false)) {
+        toldOfOutage = false;
         shell().hideServerProblem();
+    }
 }
 
 void CallNode::settleAsDone()

@@ -511,13 +511,17 @@ TEST_F(Calls, AServerThatAnswersAgainAfterAnOutageTakesTheWaitingActionsWithinSe
     CallNode other{nullptr};
     net.down = true;
     node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    app().hide(overlay<AlertLayout>());
     other.sendCall(remote::completeTask, player, "2", model().getHash());
     settle();
-    app().hide(overlay<AlertLayout>());
+    EXPECT_EQ(alertTitle(), "") << "the player has been told of this outage";
     const double willpower = stored().willpower.value;
     pass(100s);
     // Rounds at 0, 10, 30 and 70 s; the next would be at 150 s.
     EXPECT_EQ(net.sent("completeTask_2").size(), 2 * 16);
+    EXPECT_EQ(alertTitle(), "");
     EXPECT_GT(net.sent("chatHeartbeat").size(), 0) << "the heartbeat fails too";
 
     net.down = false;
