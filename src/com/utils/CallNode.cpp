@@ -2,6 +2,7 @@
 
 #include "com/service/ZEVAServiceClient.h"
 #include "com/utils/Shell.h"
+#include "platform/Platform.h"
 #include "platform/Trace.h"
 
 namespace {
@@ -16,31 +17,32 @@ constexpr Clock::Duration afterRecovery = 1s;
 /// until a node is answered again.
 bool toldOfOutage = false;
 
+struct Registry
+{
+    QList<CallNode *> nodes;
+    /// The nodes whose action waits, the latest first, with what each waits for.
+    QList<std::pair<const CallNode *, QString>> waiting;
+    QProperty<QStringList> waitingActions;
+};
+
+/// Made with the first node, so that it outlives every node, also one that a static owns.
+Registry &registry()
+{
+    static Registry registry;
+    return registry;
+}
+
 QList<CallNode *> &allNodes()
 {
-    static QList<CallNode *> nodes;
-    return nodes;
-}
-
-/// The nodes whose action waits, the latest first, with what each waits for.
-QList<std::pair<const CallNode *, QString>> &waiting()
-{
-    static QList<std::pair<const CallNode *, QString>> nodes;
-    return nodes;
-}
-
-QProperty<QStringList> &waitingProperty()
-{
-    static QProperty<QStringList> actions;
-    return actions;
+    return registry().nodes;
 }
 
 void publishWaiting()
 {
     QStringList actions;
-    for (const auto &[node, action] : waiting())
+    for (const auto &[node, action] : registry().waiting)
         actions.append(action);
-    waitingProperty() = actions;
+    registry().waitingActions = actions;
 }
 
 } // namespace
@@ -59,7 +61,7 @@ CallNode::~CallNode()
 
 const QProperty<QStringList> &CallNode::waitingActions()
 {
-    return waitingProperty();
+    return registry().waitingActions;
 }
 
 CallNode &CallNode::fresh(QObject *owner)
@@ -163,7 +165,9 @@ void CallNode::hear(bool answered)
 
 void CallNode::onServerBack()
 {
-    if (!std::exchange(m_waitsOutFailure, false))
+    // A round that is due sooner anyway keeps its time.
+    if (!std::exchange(m_waitsOutFailure, false)
+        || m_roundDue - platform().clock->elapsed() <= afterRecovery)
         return;
     shell().log("SERVER ANSWERS AGAIN, SOON SENDING: " + m_currCall);
     m_resendTimer.restart(afterRecovery);
@@ -188,6 +192,7 @@ void CallNode::onFault()
         if (!std::exchange(m_raisedAlert, true) && !std::exchange(toldOfOutage, true))
             shell().showServerProblem();
         m_waitsOutFailure = true;
+        m_roundDue = platform().clock->elapsed() + m_failingWait;
         m_resendTimer.restart(m_failingWait);
         m_failingWait = std::min(2 * m_failingWait, longestWait);
     }
@@ -297,7 +302,7 @@ bool CallNode::isAction() const
 
 void CallNode::showWaiting(bool waits)
 {
-    auto &nodes = waiting();
+    auto &nodes = registry().waiting;
     const auto mine = std::ranges::find(nodes, this, &std::pair<const CallNode *, QString>::first);
     if (mine != nodes.end())
         nodes.erase(mine);

@@ -101,8 +101,10 @@ private:
     int m_errCnt = 0;
     /// Counts the calls begun, so that a request tells which call it was of.
     int m_callSerial = 0;
-    /// The wait before the next round of retries of a call that changes state.
+    /// The wait before the next round of retries of a call that the server fails, and when on the
+    /// platform's clock the round under way is due.
     Clock::Duration m_failingWait = resendTime;
+    Clock::Duration m_roundDue{};
     Hold m_hold{this};
     Timer m_resendTimer{resendTime, Timer::Once, [this] { chkCall(); }};
     Timer m_chatTimer{7s, Timer::Once, [this] { chkChatCall(); }};
