@@ -5,10 +5,13 @@ each request, so that what the game sends during an outage can be counted.
 
     tools/flaky_gateway.py --server http://127.0.0.1:8765/gateway --port 8766 \\
         --fail getRanksAll --fail updateDevice=fault --delay completeTask_2=12
+    tools/flaky_gateway.py --server http://127.0.0.1:8765/gateway --delay completeTask_2=22,0,12,0
     build/debug/zeva --server http://127.0.0.1:8766/gateway
 
 A failure is "500" (an HTTP error with an empty body, as a crashing script gives), "fault" (a
 remoting fault, as for a method that the server lacks) or "empty" (a reply without a result).
+A delay given as a list holds back the replies to the first requests for the procedure by each
+number of seconds in turn, and the later ones not at all.
 """
 
 import argparse
@@ -90,7 +93,7 @@ class Gateway(http.server.BaseHTTPRequestHandler):
         response = upstream.getresponse()
         data = response.read()
         upstream.close()
-        delay = self.server.delays.get(procedure)
+        delay = self.server.delay_of(procedure)
         if delay:
             time.sleep(delay)
         self.answer(response.status, data)
@@ -128,10 +131,24 @@ def main():
     for kind in server.failures.values():
         if kind not in ("500", "fault", "empty"):
             parser.error("a failure is 500, fault or empty, not " + kind)
-    server.delays = {name: float(seconds) for name, seconds in
+    server.delays = {name: [float(number) for number in seconds.split(",")] for name, seconds in
                      (entry.split("=", 1) for entry in arguments.delay)}
     started = time.monotonic()
     lock = threading.Lock()
+    counts = {}
+
+    def delay_of(procedure):
+        delays = server.delays.get(procedure)
+        if not delays:
+            return 0
+        with lock:
+            count = counts.get(procedure, 0)
+            counts[procedure] = count + 1
+        if len(delays) == 1:
+            return delays[0]
+        return delays[count] if count < len(delays) else 0
+
+    server.delay_of = delay_of
 
     def log(procedure, what):
         with lock:

@@ -124,9 +124,9 @@ TEST_P(Outage, TellsThePlayerOnceAndStopsWhatNobodyNeeds)
         for (const QString &screen : tour)
             visit(screen, 30s);
 
-        // While the player looks at the Arena, it asks as for any short outage.
-        EXPECT_EQ(sentPerVisit[0], 20);
-        EXPECT_EQ(alertsPerVisit[0], 5);
+        // While the player looks at the Arena, it asks in rounds at 0, 10 and 30 s, and tells once.
+        EXPECT_EQ(sentPerVisit[0], 12);
+        EXPECT_EQ(alertsPerVisit[0], 1);
         EXPECT_EQ(sentPerVisit[1], sentPerVisit[0]) << "the first visit still asks";
         EXPECT_EQ(alertsPerVisit[1], alertsPerVisit[0]);
         // Once it has gone, nothing more.
@@ -152,6 +152,7 @@ TEST_P(Outage, TellsThePlayerOnceAndStopsWhatNobodyNeeds)
         // minutes, and the player is told once.
         EXPECT_EQ(sent("completeTask_2"), 24);
         EXPECT_EQ(alerts, 1);
+        EXPECT_GT(sent("chatHeartbeat"), 60) << "the heartbeat, answered, wakes nothing";
         EXPECT_EQ(stored().willpower.value, willpower);
         ASSERT_TRUE(tasks) << "the task was dropped";
 

@@ -18,6 +18,19 @@ TEST_F(TaskShots, Tasks)
     shoot("TaskView_empty");
 }
 
+TEST_F(TaskShots, ATaskThatWaitsForTheServer)
+{
+    startAs(6);
+    open("TaskView");
+    net.holding = true;
+    tap("DO TASK");
+    shoot("TaskView_loading");
+    pass(10s);
+    shoot("TaskView_waiting");
+    tap("CAPITAL");
+    shoot("HomeView_taskWaiting");
+}
+
 TEST_F(TaskShots, Satchels)
 {
     startAs(6,

@@ -180,4 +180,8 @@ inline constexpr Procedure<Text, Text, Number, Flag, Nonce> buyItem{{"buyItem"}}
 /// name, item id
 inline constexpr Procedure<Text, Text, Nonce> sellItem{{"sellItem"}};
 
+/// What the player is told waits for the server, for a call that they made and that changes their
+/// state: "your task".
+QString actionName(const ProcedureInfo &procedure);
+
 } // namespace remote

@@ -2,6 +2,7 @@
 
 #include "com/service/ZEVAServiceClient.h"
 #include "com/utils/Shell.h"
+#include "platform/Platform.h"
 #include "platform/Trace.h"
 
 namespace {
@@ -9,12 +10,58 @@ namespace {
 constexpr int immediateRetries = 3;
 /// The longest wait between two rounds of retries of a call that the server keeps failing.
 constexpr Clock::Duration longestWait = 5min;
+/// How soon a call that waits out an outage goes once the server answers another.
+constexpr Clock::Duration afterRecovery = 1s;
+
+/// The connection alert is out for this outage: another node that the server fails keeps quiet
+/// until a node is answered again.
+bool toldOfOutage = false;
+
+struct Registry
+{
+    QList<CallNode *> nodes;
+    /// The nodes whose action waits, the latest first, with what each waits for.
+    QList<std::pair<const CallNode *, QString>> waiting;
+    QProperty<QStringList> waitingActions;
+};
+
+/// Made with the first node, so that it outlives every node, also one that a static owns.
+Registry &registry()
+{
+    static Registry registry;
+    return registry;
+}
+
+QList<CallNode *> &allNodes()
+{
+    return registry().nodes;
+}
+
+void publishWaiting()
+{
+    QStringList actions;
+    for (const auto &[node, action] : registry().waiting)
+        actions.append(action);
+    registry().waitingActions = actions;
+}
 
 } // namespace
 
 CallNode::CallNode(QObject *owner)
     : Transactor(owner)
 {
+    allNodes().append(this);
+}
+
+CallNode::~CallNode()
+{
+    allNodes().removeOne(this);
+    showWaiting(false);
+}
+
+const QProperty<QStringList> &CallNode::waitingActions()
+{
+    return registry().waitingActions;
 }
 
 CallNode &CallNode::fresh(QObject *owner)
@@ -32,8 +79,10 @@ void CallNode::sendCall(Call call)
         dropUnclaimedListeners();
         // The player acts again while an action waits out a server that fails it: it goes now,
         // and the alert may tell again that it fails.
-        if (m_remembered->changesState() && std::exchange(m_raisedAlert, false))
+        if (m_remembered->changesState() && std::exchange(m_raisedAlert, false)) {
+            toldOfOutage = false;
             chkCall();
+        }
         return;
     }
     replaceCall(std::move(call));
@@ -46,30 +95,39 @@ void CallNode::replaceCall(Call call)
     const bool onlyReads =
         !m_remembered->changesState() && m_remembered->procedure.reply == Reply::Read;
     m_hold.engage(onlyReads ? Hold::Need::WhileShown : Hold::Need::Always);
+    ++m_callSerial;
+    m_waitsOutFailure = false;
     m_resendTimer.restart(resendTime);
-    start(*m_remembered);
+    showWaiting(true);
+    start(*m_remembered, m_remembered->procedure.waiting == Waiting::WithOverlay);
 }
 
-void CallNode::start(const Call &call)
+void CallNode::start(const Call &call, bool raisesOverlay)
 {
     claimListeners();
     m_currCall = call.procedure.name;
     m_waitForData = true;
     shell().log("CALL TO BACKEND: " + m_currCall + " | " + call.loggedArguments());
 
-    ZEVAServiceClient::send(call, this, [this, settled = m_settledCalls](const amf::Reply &reply) {
-        // A request that its resend overtook may fail long after the call was answered. Sending
-        // the call yet again would post a message twice.
-        const bool isCurrent = settled == m_settledCalls;
-        if (!reply.fault) {
-            transactObj(reply.result, isCurrent);
-            return;
-        }
-        trace("Fault " + reply.fault->code + ": " + reply.fault->description);
-        if (isCurrent)
-            onFault();
-    });
-    if (call.procedure.waiting == Waiting::WithOverlay)
+    ZEVAServiceClient::send(
+        call, this,
+        [this, serial = m_callSerial, procedure = QString(call.procedure.name),
+         ignored = call.procedure.reply == Reply::Ignored](const amf::Reply &reply) {
+            // A request that its resend overtook may fail long after the call was answered. Sending
+            // the call yet again would post a message twice.
+            const bool isCurrent = isOfCurrentCall(serial);
+            if (!reply.fault) {
+                hear(ignored || CallResult(reply.result).present());
+                transactObj(reply.result, isCurrent, procedure);
+                return;
+            }
+            trace("Fault " + reply.fault->code + ": " + reply.fault->description);
+            if (isCurrent) {
+                hear(false);
+                onFault();
+            }
+        });
+    if (raisesOverlay)
         shell().activateLoading();
 }
 
@@ -78,16 +136,46 @@ void CallNode::chkCall()
     if (endsUnwanted())
         return;
     shell().log("SERVICE RESEND CALLED - BACKEND NOT RESPONDING FOR: " + m_currCall);
+    m_waitsOutFailure = false;
     m_resendTimer.restart(resendTime);
-    start(*m_remembered);
+    // A read shows the overlay again until the player has been told that the server fails it.
+    // An action waits in the status bar's line instead, so that the player may go elsewhere.
+    const bool withOverlay = m_remembered->procedure.waiting == Waiting::WithOverlay;
+    if (withOverlay && isAction())
+        shell().deactivateLoading();
+    start(*m_remembered, withOverlay && !isAction() && !m_raisedAlert);
+}
+
+void CallNode::hear(bool answered)
+{
+    if (!answered) {
+        m_failing = true;
+        return;
+    }
+    if (!std::exchange(m_failing, false))
+        return;
+    toldOfOutage = false;
+    // The server answers again after failing this node. A call that fails on a server that
+    // answers the rest is not woken so, as nothing of the others has failed meanwhile.
+    for (CallNode *node : allNodes()) {
+        if (node != this)
+            node->onServerBack();
+    }
+}
+
+void CallNode::onServerBack()
+{
+    // A round that is due sooner anyway keeps its time.
+    if (!std::exchange(m_waitsOutFailure, false)
+        || m_roundDue - platform().clock->elapsed() <= afterRecovery)
+        return;
+    shell().log("SERVER ANSWERS AGAIN, SOON SENDING: " + m_currCall);
+    m_resendTimer.restart(afterRecovery);
 }
 
 void CallNode::onFault()
 {
-    if (!m_remembered) {
-        m_waitForData = false;
-        startHeartbeatCycle();
-    } else if (endsUnwanted()) {
+    if (endsUnwanted()) {
         // Neither tried again nor told of: nothing shows what it would bring.
     } else if (m_errCnt < immediateRetries) {
         chkCall();
@@ -96,17 +184,15 @@ void CallNode::onFault()
         // Nobody waits for what it says, so nobody is told.
         giveUp("IT FAILED " + QString::number(immediateRetries + 1) + " TIMES");
     } else {
+        // The call goes again until the server takes it, or until nothing shows what a read
+        // brings, but a server that keeps failing it gets it less and less often, and the player
+        // is told once.
         m_errCnt = 0;
         shell().deactivateLoading();
-        if (!m_remembered->changesState()) {
+        if (!std::exchange(m_raisedAlert, true) && !std::exchange(toldOfOutage, true))
             shell().showServerProblem();
-            m_raisedAlert = true;
-            return;
-        }
-        // An action goes again until the server takes it, but a server that keeps failing it
-        // gets it less and less often, and the player is told once.
-        if (!std::exchange(m_raisedAlert, true))
-            shell().showServerProblem();
+        m_waitsOutFailure = true;
+        m_roundDue = platform().clock->elapsed() + m_failingWait;
         m_resendTimer.restart(m_failingWait);
         m_failingWait = std::min(2 * m_failingWait, longestWait);
     }
@@ -130,12 +216,20 @@ void CallNode::giveUp(const QString &why)
     emit unanswered();
 }
 
-void CallNode::transactObj(const CallResult &reply, bool isCurrent)
+void CallNode::transactObj(const CallResult &reply, bool isCurrent, const QString &procedure)
 {
     m_waitForData = false;
+    if (!isCurrent) {
+        // A request of a call that has ended, answered late: what it says is not what the call
+        // that waits now asked, and the call that it was of has been dealt with.
+        const QString waits = busy() ? ", WHILE WAITING FOR: " + m_currCall : QString();
+        if (reply["HASH"]["status"].text() == u"failed" && !reply["CALL"].present())
+            shell().log("HASH CATCH FOR AN ANSWERED CALL" + waits);
+        else
+            shell().log("LATE REPLY FOR AN ANSWERED CALL: " + procedure + waits);
+        return;
+    }
     if (!reply.present()) {
-        if (!isCurrent || !busy())
-            return;
         if (m_remembered->procedure.reply == Reply::Ignored) {
             settle();
             transactEventObj(reply);
@@ -163,15 +257,9 @@ void CallNode::transactObj(const CallResult &reply, bool isCurrent)
             return;
         }
     } else if (reply["HASH"]["status"].text() == u"failed") {
-        if (!isCurrent) {
-            // It tells of a request of a call that is answered already, not of the one that waits.
-            shell().log("HASH CATCH FOR AN ANSWERED CALL, WHILE WAITING FOR: " + m_currCall);
-            return;
-        }
         shell().log("HASH CATCH FOR: " + m_currCall);
         shell().deactivateLoading();
-        if (busy())
-            settleAsDone();
+        settleAsDone();
         return;
     }
 
@@ -181,14 +269,17 @@ void CallNode::transactObj(const CallResult &reply, bool isCurrent)
 
 void CallNode::settle()
 {
-    ++m_settledCalls;
     m_errCnt = 0;
     m_failingWait = resendTime;
+    m_waitsOutFailure = false;
     m_resendTimer.stop();
     m_hold.release();
+    showWaiting(false);
     // The alert is out of date now, and would stop the listeners from changing the screen.
-    if (std::exchange(m_raisedAlert, false))
+    if (std::exchange(m_raisedAlert, false)) {
+        toldOfOutage = false;
         shell().hideServerProblem();
+    }
 }
 
 void CallNode::settleAsDone()
@@ -201,6 +292,23 @@ void CallNode::settleAsDone()
     startHeartbeatCycle();
     emit unanswered();
     shell().updateAllStats();
+}
+
+bool CallNode::isAction() const
+{
+    return m_remembered && m_remembered->changesState()
+           && m_remembered->procedure.waiting == Waiting::WithOverlay;
+}
+
+void CallNode::showWaiting(bool waits)
+{
+    auto &nodes = registry().waiting;
+    const auto mine = std::ranges::find(nodes, this, &std::pair<const CallNode *, QString>::first);
+    if (mine != nodes.end())
+        nodes.erase(mine);
+    if (waits && isAction())
+        nodes.prepend({this, remote::actionName(m_remembered->procedure)});
+    publishWaiting();
 }
 
 void CallNode::setChatTimer(std::function<bool()> allowed)
@@ -221,14 +329,21 @@ void CallNode::chkChatCall()
         startHeartbeatCycle();
         return;
     }
-    once(this, &CallNode::onHeartbeat);
-    start(remote::chatHeartbeat.with());
+    // The heartbeat is no call of the node's: it is not resent, and its reply is its own.
+    shell().log("CALL TO BACKEND: " + QString(remote::chatHeartbeat.name) + " | ");
+    ZEVAServiceClient::send(remote::chatHeartbeat.with(), this,
+                            [this](const amf::Reply &reply) { onHeartbeat(reply); });
 }
 
-void CallNode::onHeartbeat(const CallResult &reply)
+void CallNode::onHeartbeat(const amf::Reply &reply)
 {
-    if (const CallResult line = reply.row(0); line.present())
-        shell().setChatBubble(line["character_id"].text(), line["desc"].text());
+    const bool answered = !reply.fault && CallResult(reply.result).present();
+    hear(answered);
+    if (answered) {
+        shell().deactivateLoading();
+        if (const CallResult line = CallResult(reply.result).row(0); line.present())
+            shell().setChatBubble(line["character_id"].text(), line["desc"].text());
+    }
     startHeartbeatCycle();
 }
 

@@ -3,6 +3,7 @@
 #include "com/views/hud/AlertLayout.h"
 #include "com/views/hud/LoadingLayout.h"
 #include "com/views/hud/StatusBar.h"
+#include "com/views/kit/Theme.h"
 #include "com/views/progress/TaskLayout.h"
 #include "com/views/progress/TaskView.h"
 #include "shell/ZEVA.h"
@@ -237,6 +238,125 @@ TEST_F(StrictCalls, ALateRepeatedNonceForAnAnsweredCallLeavesTheNextOneWaiting)
     EXPECT_EQ(logged("HASH CATCH FOR: "), 0);
 }
 
+struct LateReplies : Calls, testing::WithParamInterface<server::Game::Manner>
+{
+    LateReplies()
+        : Calls(GetParam())
+    {
+    }
+};
+
+TEST_P(LateReplies, AReplyToATaskThatHasEndedIsNotTheNextTasksResult)
+{
+    // The first request of the first task is answered after 22 s, the first request of any other
+    // after 12 s, and a request that repeats a nonce at once.
+    QMap<QString, CallResult> replies;
+    net.route = [&](const amf::Request &request, FakeNetwork::Delivery delivery) {
+        delivery.reply = net.ask(request);
+        const auto arrive = [this, delivery] { net.pending.push_back(delivery); };
+        if (request.operation != u"completeTask_2")
+            return arrive();
+        const QString nonce = CallResult(request.arguments.back()).text();
+        if (replies.contains(nonce))
+            return arrive();
+        replies.insert(nonce, delivery.reply.result);
+        clock.after(replies.size() == 1 ? 22s : 12s, &app(), arrive);
+    };
+    TaskView &tasks = open<TaskView>();
+    const auto firstPanel = [&] { return tasks.moduleLayout.rowsOf<TaskPanel>().first(); };
+    net.requests.clear();
+    firstPanel()->taskButton.tap();
+    pass(10s);
+    ASSERT_EQ(net.sent("completeTask_2").size(), 2);
+    pass(4s);
+    firstPanel()->taskButton.tap();
+    ASSERT_EQ(net.sent("completeTask_2").size(), 3);
+
+    // At 22 s the first task's first reply comes, and at 24 s the second task goes again.
+    pass(8s);
+    EXPECT_EQ(logged("LATE REPLY FOR AN ANSWERED CALL: completeTask, WHILE WAITING FOR: "
+                     "completeTask"),
+              1);
+    pass(8s);
+    EXPECT_EQ(logged("LATE REPLY FOR AN ANSWERED CALL: completeTask"), 2);
+
+    const QList<QStringList> sent = net.sent("completeTask_2");
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(*model().currentCoin, stored().coins);
+    EXPECT_EQ(*model().currentWillpower, stored().willpower.value);
+    EXPECT_EQ(*model().currentXP, stored().experience);
+    const server::TaskProgress progress = stored().tasks.value(sent[0][1].toInt());
+    EXPECT_EQ(*firstPanel()->rankTxt, "Rank " + QString::number(progress.rank) + " of 4 ("
+                                          + QString::number(progress.percent) + "%)");
+    const QList<TaskResultsLayout *> cards = tasks.moduleLayout.rowsOf<TaskResultsLayout>();
+    if (GetParam() == server::Game::Manner::Kind) {
+        // The resends were answered with the replies kept for them: the card is the second task's.
+        ASSERT_EQ(cards.size(), 1);
+        EXPECT_EQ(*cards.first()->coinsTxt,
+                  replies.value(sent[2].last())["TASK"]["coins"].text() + " coins");
+        EXPECT_EQ(net.sent("checkGladiatorStats_forge").size(), 0);
+    } else {
+        // Each resend was turned away as a repeat: the figures came afresh, and no card shows.
+        EXPECT_TRUE(cards.isEmpty());
+        EXPECT_EQ(logged("HASH CATCH FOR: completeTask"), 2);
+    }
+    // The second task went again at 24 s, under its own nonce.
+    ASSERT_EQ(sent.size(), 4);
+    EXPECT_EQ(QSet<QString>({sent[0].last(), sent[1].last(), sent[2].last(), sent[3].last()}),
+              QSet<QString>({sent[0].last(), sent[2].last()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LateReplies,
+                         testing::Values(server::Game::Manner::Kind, server::Game::Manner::Strict),
+                         [](const testing::TestParamInfo<server::Game::Manner> &info) {
+                             return info.param == server::Game::Manner::Kind ? "Kind" : "Strict";
+                         });
+
+TEST_F(Calls, ALateReplyOfAnyKindToACallThatHasEndedLeavesTheNextOneWaiting)
+{
+    open("FaqView");
+    const struct
+    {
+        const char *what;
+        CallResult reply;
+    } cases[] = {
+        {"one that names the call", {{"CALL", block("name", "getBounty")}}},
+        {"a server error", serverError("Begone")},
+        {"plain rows", Value::array({block("name", "Tyr")})},
+        {"a repeated nonce", {{"HASH", block("status", "failed")}}},
+    };
+    for (const auto &expected : cases) {
+        SCOPED_TRACE(expected.what);
+        CallNode caseNode{nullptr};
+        Listener first;
+        Listener second;
+        net.holding = true;
+        caseNode.once(&first, &Listener::take);
+        caseNode.sendCall(remote::getBounty);
+        FakeNetwork::Delivery late = net.pending.back();
+        net.pending.pop_back();
+        net.holding = false;
+        pass(10s);
+        ASSERT_EQ(first.taken, 1) << "the resend is answered";
+
+        net.holding = true;
+        caseNode.once(&second, &Listener::take);
+        caseNode.sendCall(remote::getBounty);
+        late.onReply({expected.reply.value()});
+        settle();
+        EXPECT_TRUE(caseNode.busy());
+        EXPECT_EQ(second.taken, 0);
+        EXPECT_EQ(alertTitle(), "");
+        EXPECT_EQ(screenName(), "FaqView");
+        EXPECT_EQ(net.sent("checkGladiatorStats_forge").size(), 0);
+        net.holding = false;
+        settle();
+        EXPECT_EQ(second.taken, 1) << "its own reply ends it";
+        EXPECT_FALSE(caseNode.busy());
+        net.requests.clear();
+    }
+}
+
 TEST_F(Calls, AResendThatTheServerHasForgottenEndsAsARepeatedNonceDoes)
 {
     server.create("Brutus", "Freeman", 3);
@@ -320,6 +440,146 @@ TEST_F(Calls, AnActionThatKeepsFailingWaitsLongerAndTellsOnceUntilThePlayerActsA
     EXPECT_EQ(alertTitle(), "We seem to have a problem...");
     pass(10s);
     EXPECT_EQ(net.sent("completeTask_2").size(), 25);
+}
+
+TEST_F(Calls, AnActionThatKeepsFailingGoesAtLeastEveryFiveMinutes)
+{
+    net.down = true;
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    QList<int> rounds;
+    qsizetype sent = 0;
+    for (int second = 0; second <= 1600; ++second) {
+        if (second > 0)
+            pass(1s);
+        if (net.sent("completeTask_2").size() > sent) {
+            rounds.append(second);
+            sent = net.sent("completeTask_2").size();
+        }
+        if (!alertTitle().isEmpty())
+            app().hide(overlay<AlertLayout>());
+    }
+    EXPECT_EQ(rounds, QList<int>({0, 10, 30, 70, 150, 310, 610, 910, 1210, 1510}));
+    EXPECT_EQ(sent, 4 * rounds.size());
+}
+
+TEST_F(Calls, EveryCallThatChangesThePlayersStateGoesOnAfterItsScreenHasGone)
+{
+    // Those that change it without a nonce to tell it, and one of each kind beside them.
+    const struct
+    {
+        Call call;
+        bool changes;
+    } cases[] = {
+        {remote::createGladiator.with(player, "Slave", ""), true},
+        {remote::updateAvatar.with(player, "look", "male"), true},
+        {remote::setNewTitle.with(player, "Novice"), true},
+        {remote::addTribunePost.with(player, player, "chat", "Hail"), true},
+        {remote::forgeEquipItem.with(player, "1", "head"), true},
+        {remote::ludusJoin.with(player, "Capua"), true},
+        {remote::ludusJoinRequest.with(player, "Capua"), true},
+        {remote::ludusQuit.with(player, "Capua"), true},
+        {remote::ludusUpdate.with(player, "Capua", "Ours", 1, "1", "1", "Hail"), true},
+        {remote::ludusUpdateMember.with(player, "Tyr", "Capua", "promote"), true},
+        {remote::ludusProcessRequest.with(player, "Tyr", "Capua", "true", "1"), true},
+        {remote::ludusPost.with("Capua", player, "chat", "Hail"), true},
+        {remote::chatUpdate.with(player, "Hail", "0"), true},
+        {remote::removeMark.with("Tyr", player), true},
+        {remote::completeTask.with(player, "1", model().getHash()), true},
+        {remote::getBounty.with(), false},
+        {remote::getGladiatorData.with("Tyr"), false},
+    };
+    net.down = true;
+    for (const auto &expected : cases) {
+        SCOPED_TRACE(expected.call.procedure.name);
+        net.requests.clear();
+        auto *screen = new QObject;
+        auto *caseNode = new CallNode(screen);
+        caseNode->sendCall(expected.call);
+        settle();
+        app().hide(overlay<AlertLayout>());
+        dismiss(screen, Gone::ForGood);
+        pass(10s);
+        EXPECT_EQ(net.sent(expected.call.procedure.wireName).size(), expected.changes ? 8 : 4);
+        EXPECT_EQ(caseNode->busy(), expected.changes);
+        delete screen;
+    }
+}
+
+TEST_F(Calls, AServerThatAnswersAgainAfterAnOutageTakesTheWaitingActionsWithinSeconds)
+{
+    CallNode other{nullptr};
+    net.down = true;
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    app().hide(overlay<AlertLayout>());
+    other.sendCall(remote::completeTask, player, "2", model().getHash());
+    settle();
+    EXPECT_EQ(alertTitle(), "") << "the player has been told of this outage";
+    const double willpower = stored().willpower.value;
+    pass(100s);
+    // Rounds at 0, 10, 30 and 70 s; the next would be at 150 s.
+    EXPECT_EQ(net.sent("completeTask_2").size(), 2 * 16);
+    EXPECT_EQ(alertTitle(), "");
+    EXPECT_GT(net.sent("chatHeartbeat").size(), 0) << "the heartbeat fails too";
+
+    net.down = false;
+    pass(10s);
+    EXPECT_FALSE(node.busy());
+    EXPECT_FALSE(other.busy());
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 2 * 16 + 2);
+    QSet<QString> nonces;
+    for (const QStringList &arguments : net.sent("completeTask_2"))
+        nonces.insert(arguments.last());
+    EXPECT_EQ(nonces.size(), 2);
+    EXPECT_LT(stored().willpower.value, willpower);
+    EXPECT_EQ(alertTitle(), "");
+}
+
+TEST_F(Calls, AnActionThatWaitsShowsInTheStatusBarWhereverThePlayerGoes)
+{
+    const StatusBar &bar = app().statusbar;
+    const QString chat = bar.chatLine;
+    TaskView &tasks = open<TaskView>();
+    net.holding = true;
+    tasks.moduleLayout.rowsOf<TaskLayout>().first()->taskButton.tap();
+    EXPECT_TRUE(isLoading());
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: your task...");
+
+    // Unanswered, it goes again, and the player may leave meanwhile.
+    pass(10s);
+    EXPECT_EQ(net.sent("completeTask_2").size(), 2);
+    EXPECT_FALSE(isLoading());
+    open("HomeView");
+    EXPECT_EQ(screenName(), "HomeView");
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: your task...");
+
+    // A read waits in no line; a second action joins the first.
+    node.sendCall(remote::getBounty);
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: your task...");
+    node.replaceCall(remote::forgeEquipItem, player, "1", "head");
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: the equip and 1 more...");
+    EXPECT_EQ(*bar.chatColor, Theme::orange);
+
+    net.holding = false;
+    settle();
+    EXPECT_EQ(*bar.chatLine, chat);
+
+    // Through an outage too, after the alert.
+    net.down = true;
+    node.sendCall(remote::completeTask, player, "1", model().getHash());
+    settle();
+    EXPECT_EQ(alertTitle(), "We seem to have a problem...");
+    app().hide(overlay<AlertLayout>());
+    pass(1min);
+    open("FollowersView");
+    EXPECT_EQ(screenName(), "FollowersView");
+    EXPECT_EQ(*bar.chatLine, "Waiting for the server: your task...");
+    net.down = false;
+    pass(5min);
+    EXPECT_EQ(*bar.chatLine, chat);
 }
 
 TEST_F(Calls, ALateFaultOfAnOvertakenRequestDoesNotRepeatTheCall)

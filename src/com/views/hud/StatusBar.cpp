@@ -33,10 +33,28 @@ StatusBar::StatusBar(QObject *parent)
 {
     visible = false;
     levelText.setBinding([this] { return "Level " + toText(m.currentLevel); });
-    chatSpeaker.setBinding([this] { return chatPlayer->isEmpty() ? QString() : chatPlayer + ":"; });
-    chatLine.setBinding(
-        [this] { return chatDesc->isEmpty() ? QString("The crowd is quiet...") : *chatDesc; });
-    chatColor.setBinding([this] { return chatDesc->isEmpty() ? Theme::muted : Theme::cream; });
+    // While an action of the player's waits for the server, the chat line tells of it instead,
+    // on every screen, until the action is answered or given up.
+    chatSpeaker.setBinding([this] {
+        if (!CallNode::waitingActions().value().isEmpty())
+            return QString();
+        return chatPlayer->isEmpty() ? QString() : chatPlayer + ":";
+    });
+    chatLine.setBinding([this] {
+        const QStringList waiting = CallNode::waitingActions();
+        if (!waiting.isEmpty()) {
+            const QString more = waiting.size() > 1
+                                     ? " and " + QString::number(waiting.size() - 1) + " more"
+                                     : QString();
+            return "Waiting for the server: " + waiting.first() + more + "...";
+        }
+        return chatDesc->isEmpty() ? QString("The crowd is quiet...") : *chatDesc;
+    });
+    chatColor.setBinding([this] {
+        if (!CallNode::waitingActions().value().isEmpty())
+            return Theme::orange;
+        return chatDesc->isEmpty() ? Theme::muted : Theme::cream;
+    });
     enduranceAmount.setBinding(
         [this] { return Format::outOf(m.currentEndurance, m.currentMaxEndurance); });
     willpowerAmount.setBinding(
