@@ -1,6 +1,8 @@
 #include "com/views/hud/AlertLayout.h"
 #include "game/Garbler.h"
+#include "shell/TapGuard.h"
 #include "shell/ZEVA.h"
+#include "support/Replies.h"
 
 #include <QScopeGuard>
 #include <QSet>
@@ -202,5 +204,54 @@ TEST_P(BadReplies, NeverCrashHangOrCostThePlayerTheGladiator)
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadReplies, bothManners, mannerName);
+
+/// How the drivers read the second tap of a double tap.
+struct SecondTap : Garbler
+{
+    SecondTap()
+    {
+        startRich();
+        settle();
+    }
+
+    QStringList calledByTappingAgain()
+    {
+        QStringList procedures;
+        for (const amf::Request &request : tapAgain())
+            procedures.append(request.operation);
+        return procedures;
+    }
+};
+
+TEST_F(SecondTap, IsBlamedForItsOwnCallsAndNotForThoseThatTheFirstTapsReplySetOff)
+{
+    // A top list shorter than the view asks for the next rows once it is laid out, whether a
+    // tap comes or not. Its reply comes in between two frames.
+    net.replyOnce("getRanksAll", rankingRows(3));
+    store.values["zeva_arena"] = "0";
+    shell().showEnemy("Tyr");
+    settle();
+    net.holding = true;
+    tap("ATTACK");
+    ASSERT_EQ(screenName(), "ArenaDuelsView");
+    ASSERT_THAT(net.pending, testing::Contains(testing::Field(&FakeNetwork::Delivery::procedure,
+                                                              QString("getRanksAll"))));
+    while (net.deliverNext()) {
+    }
+    net.holding = false;
+    net.requests.clear();
+    EXPECT_EQ(calledByTappingAgain(), QStringList());
+    EXPECT_THAT(net.sent("getRanksLazy"), testing::ElementsAre(testing::ElementsAre("3")));
+
+    // Taps a moment apart are two acts.
+    ASSERT_TRUE(breakFree());
+    open("FollowersView");
+    pass(300ms);
+    ASSERT_EQ(screenName(), "FollowersView");
+    tap("Attract Slaves");
+    // As soon as the guard lets another tap act.
+    pass(window().taps().wait(Finger::centreOf(*finger().find("Attract Slaves"))));
+    EXPECT_EQ(calledByTappingAgain(), QStringList{"recruitFollower"});
+}
 
 } // namespace

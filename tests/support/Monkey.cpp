@@ -184,10 +184,11 @@ bool Monkey::tapSomething()
         if (chance(0.5))
             settle();
         pass(Clock::Duration(dice.bounded(401)));
-        const qsizetype calls = net.requests.size();
         ++m_done["second taps of a double tap"];
-        finger().again();
-        EXPECT_EQ(net.requests.size(), calls) << "a double tap on " << name.toStdString();
+        const QList<amf::Request> calls = tapAgain();
+        EXPECT_TRUE(calls.isEmpty())
+            << "a double tap on " << name.toStdString() << " called "
+            << (calls.isEmpty() ? "" : calls.front().operation.toStdString());
     }
     if (isField) {
         finger().pressKey(Qt::Key_A, Qt::ControlModifier);
@@ -199,6 +200,29 @@ bool Monkey::tapSomething()
     if (chance(0.9))
         pass(250ms);
     return true;
+}
+
+QList<amf::Request> Monkey::tapAgain()
+{
+    // The window draws between the two taps, and what a frame sets off is done by then, such as a
+    // list that asks for its next rows once it is laid out. Drawing takes no time on the fake
+    // clock, so pairs of frames are drawn until one calls nothing.
+    const auto drawUntilQuiet = [this] {
+        constexpr int mostFrames = 10;
+        for (int frames = 0; frames < mostFrames; ++frames) {
+            const qsizetype calls = net.requests.size();
+            finger().frame();
+            finger().frame();
+            if (net.requests.size() == calls)
+                return;
+        }
+    };
+    drawUntilQuiet();
+    const qsizetype calls = net.requests.size();
+    finger().again();
+    // What the tap leaves for a later frame is its doing too.
+    drawUntilQuiet();
+    return net.requests.mid(calls);
 }
 
 bool Monkey::isFree()

@@ -23,6 +23,9 @@ public:
     void act();
     /// False when there is nothing to tap.
     bool tapSomething();
+    /// Taps where the finger last tapped, as the second tap of a double tap, and gives the calls
+    /// that the tap made, those that it left for the next frames included.
+    QList<amf::Request> tapAgain();
     /// Whether nothing covers the game and the tab bar takes taps.
     bool isFree();
     /// Closes whatever is open, as a player would. False when that cannot be done.
