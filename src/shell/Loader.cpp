@@ -45,7 +45,7 @@ void Loader::onNodeLoadGladiator(const CallResult &reply)
     m.takeArenaSeason(load.arenaSeason);
     m.takeTimers(load.timers);
     m_app.log("***** Remaining Endurance Timer: " + load.enduranceLeft + " *****");
-    m.updateGladiatorOf(reply);
+    m.updateGladiator(GladiatorRecord::of(reply));
 
     // The server knows no such gladiator: the player begins anew.
     newGame = m.gladiatorName->isEmpty();
@@ -125,7 +125,7 @@ void Loader::updateAllStats()
 
 void Loader::onAllStatUpdate(const CallResult &reply)
 {
-    m.updateGladiatorOf(reply, true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
     if (const GladiatorStatsRecord stats(reply); stats.arena.present())
         m.cache(Model::Block::Arena, stats.arena);
 }
@@ -148,7 +148,7 @@ void Loader::onNodeLevelUp(const CallResult &reply)
     }
     // The crest first, since the record makes the status bar redraw.
     m.updateLudus(levelUp.ludus);
-    m.updateGladiatorOf(reply);
+    m.updateGladiator(GladiatorRecord::of(reply));
     m.cacheBlocks(reply);
     m_app.showLevelUp(levelUp.level);
 }

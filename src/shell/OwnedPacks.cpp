@@ -81,6 +81,6 @@ void OwnedPacks::reportPack()
 void OwnedPacks::onReported(const CallResult &reply)
 {
     shell().log("STORE/ANDROID KIT: SERVER UPDATED");
-    m.updateGladiatorOf(reply, true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
     guarded([this] { platform().androidBilling->consume(m_reported); });
 }

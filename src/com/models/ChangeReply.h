@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/GladiatorRecord.h"
 #include "com/models/Outcome.h"
 
 /// A reply to a request that changes the player's state: what the server made of it, and the
@@ -10,14 +11,14 @@ struct ChangeReply
     /// The outcome under UPDATED, where most replies carry it.
     static ChangeReply of(const CallResult &reply)
     {
-        return {OutcomeBlock::of(reply), reply["GLADIATOR"]};
+        return {OutcomeBlock::of(reply), GladiatorRecord::of(reply)};
     }
     /// The outcome at the reply's top level, as a ludus join and a join request carry it.
     static ChangeReply topLevel(const CallResult &reply)
     {
-        return {OutcomeBlock(reply), reply["GLADIATOR"]};
+        return {OutcomeBlock(reply), GladiatorRecord::of(reply)};
     }
 
     OutcomeBlock outcome;
-    CallResult gladiator;
+    GladiatorRecord gladiator;
 };

@@ -194,11 +194,6 @@ GladiatorRecord GladiatorRecord::of(const CallResult &reply)
     return GladiatorRecord(reply["GLADIATOR"]);
 }
 
-void Model::updateGladiator(const CallResult &block, bool checkLevel)
-{
-    updateGladiator(GladiatorRecord(block), checkLevel);
-}
-
 void Model::updateGladiator(const GladiatorRecord &record, bool checkLevel)
 {
     // Only a record can say that the gladiator is gone; a missing or garbled block cannot.

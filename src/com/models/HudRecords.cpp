@@ -16,6 +16,6 @@ DailyRewardRecord::DailyRewardRecord(const CallResult &block)
 
 NameChoiceReply::NameChoiceReply(const CallResult &reply)
     : outcome(reply.row(0).text())
-    , gladiator(reply["GLADIATOR"])
+    , gladiator(GladiatorRecord::of(reply))
 {
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/GladiatorRecord.h"
 #include "com/utils/CallResult.h"
 
 /// A question of the help screen, with its answer. All text.
@@ -33,5 +34,5 @@ struct NameChoiceReply
 
     /// "OK", "NAMETAKEN", "SWEAR", or anything else for a name not accepted.
     QString outcome;
-    CallResult gladiator;
+    GladiatorRecord gladiator;
 };

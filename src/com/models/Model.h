@@ -33,14 +33,6 @@ public:
     /// Applies a gladiator's record, as `GladiatorRecord::of(reply)` reads it; a block that is
     /// no record changes nothing.
     void updateGladiator(const GladiatorRecord &record, bool checkLevel = false);
-    /// Applies the GLADIATOR block of a reply; a reply without one changes nothing. With
-    /// `checkLevel`, a level above the record's own is confirmed with the server.
-    void updateGladiator(const CallResult &record, bool checkLevel = false);
-    /// The same, given the whole reply.
-    void updateGladiatorOf(const CallResult &reply, bool checkLevel = false)
-    {
-        updateGladiator(reply["GLADIATOR"], checkLevel);
-    }
 
     /// The blocks of a reply that the screens keep between visits. A block that is not yet cached
     /// or was made stale by a record is fetched again by its screen.

@@ -38,7 +38,7 @@ TaskOutcomeRecord::TaskOutcomeRecord(const CallResult &block)
 }
 
 TaskDoneReply::TaskDoneReply(const CallResult &reply)
-    : gladiator(reply["GLADIATOR"])
+    : gladiator(GladiatorRecord::of(reply))
 {
     // A TASK of another kind tells nothing of the task, and would show an empty card.
     if (const CallResult block = reply["TASK"]; block.value().table())

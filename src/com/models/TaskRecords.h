@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/GladiatorRecord.h"
 #include "com/utils/CallResult.h"
 
 #include <optional>
@@ -63,6 +64,6 @@ struct TaskDoneReply
 {
     explicit TaskDoneReply(const CallResult &reply);
 
-    CallResult gladiator;
+    GladiatorRecord gladiator;
     std::optional<TaskOutcomeRecord> task;
 };

@@ -7,7 +7,7 @@ namespace {
 bool describesGladiator(const ChangeReply &reply)
 {
     // What Model::updateGladiator takes in; anything else leaves the status bar as it was.
-    return reply.gladiator.value().table() != nullptr;
+    return reply.gladiator.isRecord;
 }
 
 TEST(ChangeReply, PairsTheOutcomeWithTheGladiator)
@@ -49,8 +49,9 @@ TEST(ChangeReply, PairsTheOutcomeWithTheGladiator)
         EXPECT_EQ(reply.outcome.reason, c.reason);
         EXPECT_EQ(describesGladiator(reply), c.gladiator);
     }
-    EXPECT_EQ(ChangeReply::of(CallResult{{"GLADIATOR", gladiator}}).gladiator.value().table(),
-              gladiator.table());
+    const GladiatorRecord read = ChangeReply::of(CallResult{{"GLADIATOR", gladiator}}).gladiator;
+    EXPECT_EQ(read.name, "Maximus");
+    EXPECT_EQ(read.coins, 40);
 }
 
 TEST(ChangeReply, ReadsAJoinsOutcomeAtTheTop)

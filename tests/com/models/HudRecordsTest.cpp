@@ -86,7 +86,7 @@ TEST(NameChoiceReply, ReadsTheOutcomeWordAndTheNewGladiator)
         SCOPED_TRACE(c.sees);
         const NameChoiceReply reply(c.reply);
         EXPECT_EQ(reply.outcome, c.outcome);
-        EXPECT_EQ(reply.gladiator.value().table() != nullptr, c.gladiator);
+        EXPECT_EQ(reply.gladiator.isRecord, c.gladiator);
     }
 }
 

@@ -13,7 +13,7 @@ struct GameState : GameTest
         CallResult record{{"upd_name", player}};
         for (const auto &[key, value] : fields)
             record = record.with(key, value);
-        model().updateGladiator(record, checkLevel);
+        model().updateGladiator(GladiatorRecord(record), checkLevel);
     }
 };
 
@@ -132,11 +132,11 @@ TEST_F(GameState, OnlyACheckedLevelAboveTheRecordsIsConfirmed)
 TEST_F(GameState, OnlyARecordWithoutANameForgetsTheGladiator)
 {
     startAs(1);
-    model().updateGladiator(CallResult());
-    model().updateGladiator(amf::Value("garbled"));
+    model().updateGladiator(GladiatorRecord(CallResult()));
+    model().updateGladiator(GladiatorRecord(amf::Value("garbled")));
     EXPECT_EQ(store.values["zevacharacter"], player);
 
-    model().updateGladiator({{"upd_coins", "5"}});
+    model().updateGladiator(GladiatorRecord({{"upd_coins", "5"}}));
     EXPECT_EQ(store.values["zevacharacter"], "");
     EXPECT_EQ(screenName(), "WelcomeView");
 }

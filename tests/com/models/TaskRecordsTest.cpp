@@ -41,7 +41,7 @@ TEST(TaskDoneReply, HoldsTheGladiatorAndTheTaskDone)
         EXPECT_EQ(reply.task.has_value(), c.card);
         if (reply.task)
             EXPECT_EQ(reply.task->name, "Haul Stone");
-        EXPECT_EQ(reply.gladiator.value().table() != nullptr, c.gladiator);
+        EXPECT_EQ(reply.gladiator.isRecord, c.gladiator);
     }
 }
 

@@ -54,7 +54,7 @@ void CoffersView::updateCoffers(const QString &kind, double amount)
 
 void CoffersView::onCoffers(const CallResult &reply)
 {
-    m.updateGladiatorOf(reply, true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
     shell().goTo(ScreenId::CoffersView);
 }
 

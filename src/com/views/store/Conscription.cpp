@@ -75,7 +75,7 @@ void Conscription::onConscription(const CallResult &reply)
     const ConscriptionRecord conscription(reply);
     const QString &status = conscription.status;
     if (status == u"OK" || status == u"CHANCEFAILED") {
-        m.updateGladiatorOf(reply, true);
+        m.updateGladiator(GladiatorRecord::of(reply), true);
         for (DynamicMAP *map : maps.rowsOf<DynamicMAP>())
             map->setMap(map->map);
     }

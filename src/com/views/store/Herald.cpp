@@ -61,7 +61,7 @@ void Herald::onPromoCode(const CallResult &reply)
     const QString &status = promo.status;
     shell().log("PROMO CODE USED: " + status);
     if (status == u"OK")
-        m.updateGladiatorOf(reply, true);
+        m.updateGladiator(GladiatorRecord::of(reply), true);
     else if (status == u"REBIRTH")
         switchGladiator(promo.iamalive);
     if (const auto verdict = promoVerdicts.find(status); verdict != promoVerdicts.end())

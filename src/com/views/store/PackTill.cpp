@@ -110,5 +110,5 @@ void PackTill::report(const QString &productId, const QString &proof)
 void PackTill::onNode(const CallResult &reply)
 {
     shell().log("STORE/ANDROID KIT: SERVER UPDATED");
-    m.updateGladiatorOf(reply, true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
 }

@@ -190,7 +190,7 @@ void RewardsChestLayout::report()
 
 void RewardsChestLayout::onNodeReported(const CallResult &reply)
 {
-    m.updateGladiatorOf(reply, true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
 }
 
 #include "moc_RewardsChestLayout.cpp"

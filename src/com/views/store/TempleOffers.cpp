@@ -74,7 +74,7 @@ void TempleOffers::buyOffer(const QString &kind)
 void TempleOffers::onBuyOffer(const CallResult &reply)
 {
     emit answered();
-    m.updateGladiatorOf(reply, true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
     const TempleOfferRecord bought(reply);
     if (bought.myeq.present())
         m.cache(Model::Block::Arsenal, bought.myeq);
@@ -107,7 +107,7 @@ void TempleOffers::resetSkills()
 
 void TempleOffers::onResetSkills(const CallResult &reply)
 {
-    m.updateGladiatorOf(reply, true);
+    m.updateGladiator(GladiatorRecord::of(reply), true);
     m.setGoToBypass("skills");
     shell().goTo(ScreenId::GladiatorView);
 }

@@ -135,7 +135,7 @@ void UALayout::exchangeMe()
 
 void UALayout::onSoldBack(const CallResult &reply)
 {
-    m.updateGladiatorOf(reply);
+    m.updateGladiator(GladiatorRecord::of(reply));
     m.cacheBlocks(reply);
     close();
 }

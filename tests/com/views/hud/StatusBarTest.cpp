@@ -64,8 +64,8 @@ TEST_F(GameClock, APitFightRunsOutUnlessARecordHasEndedIt)
     startAs(3);
     const auto beginFight = [] {
         model().startPitCountdown(3);
-        model().updateGladiator(
-            {{"upd_name", player}, {"upd_pits", "1:2:x"}, {"upd_experience", "110"}});
+        model().updateGladiator(GladiatorRecord(
+            {{"upd_name", player}, {"upd_pits", "1:2:x"}, {"upd_experience", "110"}}));
     };
     beginFight();
     EXPECT_EQ(model().currPitTime, "0:03");
