@@ -175,20 +175,27 @@ bool Monkey::tapSomething()
         if (!looked)
             return true;
     }
+    // A run of quick taps on a button acts once each double click, so a second tap is no act only
+    // if the first one acted.
+    const bool acts = window().taps().wait(Finger::centreOf(*target)) == Clock::Duration::zero();
     finger().press(*target);
     if (chance(0.05))
         pass(600ms);
     finger().release();
     if (!isField && chance(0.25)) {
-        // A double tap, with the first reply in at once or not: the second is no act.
+        // A double tap, with the first reply in at once or not.
         if (chance(0.5))
             settle();
         pass(Clock::Duration(dice.bounded(401)));
-        ++m_done["second taps of a double tap"];
         const QList<amf::Request> calls = tapAgain();
-        EXPECT_TRUE(calls.isEmpty())
-            << "a double tap on " << name.toStdString() << " called "
-            << (calls.isEmpty() ? "" : calls.front().operation.toStdString());
+        if (acts) {
+            ++m_done["second taps of a double tap"];
+            EXPECT_TRUE(calls.isEmpty())
+                << "a double tap on " << name.toStdString() << " called "
+                << (calls.isEmpty() ? "" : calls.front().operation.toStdString());
+        } else {
+            ++m_done["taps in a run of quick taps"];
+        }
     }
     if (isField) {
         finger().pressKey(Qt::Key_A, Qt::ControlModifier);
