@@ -24,9 +24,21 @@ bool isFlickable(const QQuickItem *item)
 
 } // namespace
 
-Finger::Finger(QQuickWindow &window)
+Finger::Finger(QQuickWindow &window, const Clock &clock)
     : m_window(window)
+    , m_clock(clock)
 {
+    m_window.installEventFilter(this);
+}
+
+bool Finger::eventFilter(QObject *watched, QEvent *event)
+{
+    // The platform hands the window the frame that it asked for a moment of real time later.
+    if (watched == &m_window && event->type() == QEvent::UpdateRequest && !m_drawing) {
+        m_frameAsked = true;
+        return true;
+    }
+    return false;
 }
 
 void Finger::frame()
@@ -38,8 +50,19 @@ void Finger::frame()
         std::atomic<bool> goOn = true;
         incubation->incubateWhile(&goOn);
     }
+    m_frameAsked = false;
+    m_lastFrame = m_clock.elapsed();
+    m_drawing = true;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&m_window, &request);
+    m_drawing = false;
+}
+
+void Finger::tick()
+{
+    constexpr Clock::Duration frameTime(16);
+    if (m_frameAsked && (!m_lastFrame || m_clock.elapsed() - *m_lastFrame >= frameTime))
+        frame();
 }
 
 QList<QQuickItem *> Finger::targets()

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <optional>
+
 /// Works a window as a player does: only what is in sight and on top can be tapped or read.
-class Finger
+///
+/// The window draws its frames on the clock of the game, not in slices of real time, so that a run
+/// does the same on any machine: at most one a frame's time, once something has changed, and at
+/// once when the finger looks.
+class Finger : public QObject
 {
 public:
-    explicit Finger(QQuickWindow &window);
+    Finger(QQuickWindow &window, const Clock &clock);
 
     /// Brings the layouts up to date, makes all that they are making asynchronously, and draws a
     /// frame.
     void frame();
+    /// Draws the frame that the window has asked for, once a frame's time has gone since the last.
+    void tick();
 
     /// Every button and field that a tap would reach now, from the top of the window down.
     QList<QQuickItem *> targets();
@@ -42,6 +52,12 @@ private:
     QList<QQuickItem *> visibleItems() const;
     bool reaches(const QQuickItem &target) const;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     QQuickWindow &m_window;
+    const Clock &m_clock;
     QPoint m_pressedAt;
+    bool m_drawing = false;
+    bool m_frameAsked = false;
+    std::optional<Clock::Duration> m_lastFrame;
 };

@@ -129,6 +129,8 @@ void GameTest::pass(Clock::Duration time)
     settle();
     clock.advance(time, [this] { settle(); });
     settle();
+    if (m_finger)
+        m_finger->tick();
 }
 
 void GameTest::open(const QString &screenClass)
@@ -162,7 +164,7 @@ GameWindow &GameTest::window()
         m_window->show();
         m_window->requestActivate();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        m_finger.emplace(*m_window);
+        m_finger.emplace(*m_window, clock);
         pass(animationTime);
     }
     return *m_window;
