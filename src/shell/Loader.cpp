@@ -45,7 +45,7 @@ void Loader::onNodeLoadGladiator(const CallResult &reply)
     m.takeArenaSeason(load.arenaSeason);
     m.takeTimers(load.timers);
     m_app.log("***** Remaining Endurance Timer: " + load.enduranceLeft + " *****");
-    m.updateGladiator(GladiatorRecord::of(reply));
+    m.updateGladiator(load.gladiator);
 
     // The server knows no such gladiator: the player begins anew.
     newGame = m.gladiatorName->isEmpty();
@@ -54,7 +54,7 @@ void Loader::onNodeLoadGladiator(const CallResult &reply)
         m_app.showBars(true);
         if (!load.dailyLogins.isEmpty())
             m_app.showDailyResults(load.daily);
-        showNews(load.news, load.readNews);
+        showNews(load.news, load.gladiator.updates_list);
     }
     callSettings();
 }
@@ -148,7 +148,7 @@ void Loader::onNodeLevelUp(const CallResult &reply)
     }
     // The crest first, since the record makes the status bar redraw.
     m.updateLudus(levelUp.ludus);
-    m.updateGladiator(GladiatorRecord::of(reply));
+    m.updateGladiator(levelUp.gladiator);
     m.cacheBlocks(reply);
     m_app.showLevelUp(levelUp.level);
 }

@@ -6,13 +6,12 @@ QString buildings::descriptionIn(const CallResult &locale, const QString &id)
 }
 
 LudusReply::LudusReply(const CallResult &reply)
-    : costs(reply["BUILDING"])
+    : members(rowsOf<LudusMemberRecord>(reply["MEMBERS"]))
+    , costs(reply["BUILDING"])
 {
     // Row 0 of another kind describes no ludus, and would show one without a name.
     if (const CallResult row = reply.row(0); row.value().table())
         ludus.emplace(row);
-    for (const CallResult &row : reply["MEMBERS"].rows())
-        members.append(LudusMemberRecord(row));
 }
 
 QStringList LudusReply::memberNames() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/models/LudusRecords.h"
+#include "com/models/Rows.h"
 
 namespace buildings {
 

@@ -2,14 +2,13 @@
 
 namespace {
 
-bool isCompleteLoad(const CallResult &reply)
+bool isCompleteLoad(const CallResult &reply, const GladiatorRecord &gladiator)
 {
-    if (!reply["TIMER"].present() || !reply["GLADIATOR"].value().table())
+    if (!reply["TIMER"].present() || !gladiator.isRecord)
         return false;
     // Only a record without any name says that the gladiator is gone; an empty one is garbled.
-    const CallResult name = reply["GLADIATOR"]["upd_name"];
-    return name.isNull()
-           || (!name.text().isEmpty() && reply["DAILY"].present()
+    return !gladiator.hasName
+           || (!gladiator.name.isEmpty() && reply["DAILY"].present()
                && reply["GAMEUPDATES"].row(0).present());
 }
 
@@ -25,7 +24,8 @@ NewsItemRecord::NewsItemRecord(const CallResult &row)
 GladiatorLoadRecord::GladiatorLoadRecord(const CallResult &reply)
     : hasAccess(reply["ACCESS"].present())
     , access(reply["ACCESS"]["msg"].text())
-    , complete(isCompleteLoad(reply))
+    , gladiator(GladiatorRecord::of(reply))
+    , complete(isCompleteLoad(reply, gladiator))
     , ludus(reply["LUDUS"].row(0))
     , dailyMsgUnseen(reply["DAILYMSG"].text() == u"0")
     , arenaSeason(reply["ARENASEASON"])
@@ -34,7 +34,6 @@ GladiatorLoadRecord::GladiatorLoadRecord(const CallResult &reply)
     , daily(reply["DAILY"])
     , dailyLogins(daily["logins"].text())
     , news(reply["GAMEUPDATES"].row(0))
-    , readNews(reply["GLADIATOR"]["upd_updates_list"].list())
 {
 }
 
@@ -57,6 +56,7 @@ ServerSettingsRecord::ServerSettingsRecord(const CallResult &reply)
 LevelUpRecord::LevelUpRecord(const CallResult &reply)
     : outcome(OutcomeBlock::of(reply))
     , ludus(reply["LUDUS"].row(0))
+    , gladiator(GladiatorRecord::of(reply))
     , level(reply["GLADIATOR"]["upd_level"].text())
 {
 }

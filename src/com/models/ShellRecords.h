@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/models/GladiatorRecord.h"
 #include "com/models/Outcome.h"
 
 /// The newest item of the game's news, which the what's-new panel shows once.
@@ -21,6 +22,7 @@ struct GladiatorLoadRecord
     /// ACCESS: "OK" lets the load go on, any other text is shown as the reason that it stops.
     bool hasAccess;
     QString access;
+    GladiatorRecord gladiator;
     /// The reply holds all that a load needs: the timers, and a gladiator's record with a name, the
     /// daily reward and the news, or one without any name, which says that the gladiator is gone.
     bool complete;
@@ -36,8 +38,6 @@ struct GladiatorLoadRecord
     CallResult daily;
     QString dailyLogins;
     NewsItemRecord news;
-    /// The ids of the news items that the player has read, from the gladiator's record.
-    QStringList readNews;
 };
 
 /// The reply that gives the game's settings.
@@ -70,7 +70,8 @@ struct LevelUpRecord
     OutcomeBlock outcome;
     /// Row 0 of LUDUS, the player's ludus in brief.
     CallResult ludus;
-    /// The level reached, as the level-up panel shows it.
+    GladiatorRecord gladiator;
+    /// The level reached, as the server wrote it, for the level-up panel.
     QString level;
 };
 

@@ -2,9 +2,8 @@
 
 ChatReply::ChatReply(const CallResult &reply)
     : refused(reply.text() == u"SWEAR")
+    , lines(rowsOf<ChatMessageRecord>(reply))
 {
-    for (const CallResult &row : reply.rows())
-        lines.append(ChatMessageRecord(row));
 }
 
 RequestDecisionRecord::RequestDecisionRecord(const CallResult &reply)

@@ -2,6 +2,7 @@
 
 #include "com/models/NewsRecords.h"
 #include "com/models/Outcome.h"
+#include "com/models/Rows.h"
 
 #include <optional>
 

@@ -38,7 +38,7 @@ TEST(GladiatorLoadRecord, ReadsACompleteLoad)
     EXPECT_EQ(record.dailyLogins, "3");
     EXPECT_EQ((QStringList{record.news.id, record.news.version, record.news.msg}),
               (QStringList{"5", "1.0", "News"}));
-    EXPECT_EQ(record.readNews, (QStringList{"3", "4"}));
+    EXPECT_EQ(record.gladiator.updates_list, (QStringList{"3", "4"}));
 }
 
 TEST(GladiatorLoadRecord, TellsAGarbledLoadFromOneThatGoesOn)
@@ -115,7 +115,7 @@ TEST(GladiatorLoadRecord, TellsAGarbledLoadFromOneThatGoesOn)
          {},
          true,
          "the news, though read",
-         [](auto &r) { return r.readNews.isEmpty(); }},
+         [](auto &r) { return r.gladiator.updates_list.isEmpty(); }},
     };
     for (const auto &[path, value, goes, shows, check] : cases) {
         SCOPED_TRACE(path.join('.').toStdString() + " shows " + shows);
