@@ -104,13 +104,18 @@ private:
     int m_file;
 };
 
-void LocalStore::update(const QStringList &keys,
-                        const std::function<Values(const Values &)> &change)
+LocalStore::Values LocalStore::readAll(const QStringList &keys)
 {
     Values now;
     for (const QString &key : keys)
         now.insert(key, read(key));
-    write(change(now));
+    return now;
+}
+
+void LocalStore::update(const QStringList &keys,
+                        const std::function<Values(const Values &)> &change)
+{
+    write(change(readAll(keys)));
 }
 
 FileStore::FileStore(QString path)
@@ -161,10 +166,7 @@ void FileStore::write(const Values &values, const WriteTurn *held)
 void FileStore::update(const QStringList &keys, const std::function<Values(const Values &)> &change)
 {
     const WriteTurn turn(m_path);
-    Values now;
-    for (const QString &key : keys)
-        now.insert(key, read(key));
-    write(change(now), &turn);
+    write(change(readAll(keys)), &turn);
 }
 
 QString storeFileFor(const QDir &folder, const QUrl &server)

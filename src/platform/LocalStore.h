@@ -26,6 +26,10 @@ public:
     /// that no other copy of the game on the same store comes between.
     virtual void update(const QStringList &keys,
                         const std::function<Values(const Values &)> &change);
+
+protected:
+    /// What the keys hold now.
+    Values readAll(const QStringList &keys);
 };
 
 /// A store in an INI file, which is replaced as a whole, so that a kill leaves the old or the new.
