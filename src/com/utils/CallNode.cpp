@@ -37,6 +37,18 @@ QList<CallNode *> &allNodes()
     return registry().nodes;
 }
 
+/// The server had the request already, and says so instead of answering it again.
+bool isHashCatch(const CallResult &reply)
+{
+    return !reply["CALL"].present() && reply["HASH"]["status"].text() == u"failed";
+}
+
+void logCall(const Call &call)
+{
+    shell().log("CALL TO BACKEND: " + QString(call.procedure.name) + " | "
+                + call.loggedArguments());
+}
+
 void publishWaiting()
 {
     QStringList actions;
@@ -107,7 +119,7 @@ void CallNode::start(const Call &call, bool raisesOverlay)
     claimListeners();
     m_currCall = call.procedure.name;
     m_waitForData = true;
-    shell().log("CALL TO BACKEND: " + m_currCall + " | " + call.loggedArguments());
+    logCall(call);
 
     ZEVAServiceClient::send(
         call, this,
@@ -223,7 +235,7 @@ void CallNode::transactObj(const CallResult &reply, bool isCurrent, const QStrin
         // A request of a call that has ended, answered late: what it says is not what the call
         // that waits now asked, and the call that it was of has been dealt with.
         const QString waits = busy() ? ", WHILE WAITING FOR: " + m_currCall : QString();
-        if (reply["HASH"]["status"].text() == u"failed" && !reply["CALL"].present())
+        if (isHashCatch(reply))
             shell().log("HASH CATCH FOR AN ANSWERED CALL" + waits);
         else
             shell().log("LATE REPLY FOR AN ANSWERED CALL: " + procedure + waits);
@@ -256,7 +268,7 @@ void CallNode::transactObj(const CallResult &reply, bool isCurrent, const QStrin
             shell().log("getZevaData MISREAD - GOT " + call["name"].text() + " instead");
             return;
         }
-    } else if (reply["HASH"]["status"].text() == u"failed") {
+    } else if (isHashCatch(reply)) {
         shell().log("HASH CATCH FOR: " + m_currCall);
         shell().deactivateLoading();
         settleAsDone();
@@ -330,8 +342,9 @@ void CallNode::chkChatCall()
         return;
     }
     // The heartbeat is no call of the node's: it is not resent, and its reply is its own.
-    shell().log("CALL TO BACKEND: " + QString(remote::chatHeartbeat.name) + " | ");
-    ZEVAServiceClient::send(remote::chatHeartbeat.with(), this,
+    const Call heartbeat = remote::chatHeartbeat.with();
+    logCall(heartbeat);
+    ZEVAServiceClient::send(heartbeat, this,
                             [this](const amf::Reply &reply) { onHeartbeat(reply); });
 }
 
