@@ -200,8 +200,9 @@ TEST_P(OneTap, IsOneActWhateverTheReplyPutUnderTheFinger)
     doubleTap(action.tap, gap);
     pass(1s);
 
-    if (action.procedure)
+    if (action.procedure) {
         ASSERT_EQ(net.sent(action.procedure).size(), 1);
+    }
     if (action.cost) {
         const amf::Request first =
             *std::ranges::find(net.requests, QString(action.procedure), &amf::Request::operation);
@@ -209,8 +210,9 @@ TEST_P(OneTap, IsOneActWhateverTheReplyPutUnderTheFinger)
         EXPECT_NE(charge, 0);
         EXPECT_EQ(charge, costOfOne(action.cost, world, first));
     }
-    if (action.secondOrder)
+    if (action.secondOrder) {
         EXPECT_EQ(action.secondOrder(*this), "");
+    }
     EXPECT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
 }
 
@@ -317,10 +319,12 @@ TEST_P(MovedTap, ActsOnTheOtherButtonAtOnce)
     tapThenTap(taps.first, std::get<1>(GetParam()), taps.second);
     pass(1s);
 
-    if (taps.procedure)
+    if (taps.procedure) {
         EXPECT_EQ(net.sent(taps.procedure).size(), taps.calls);
-    if (taps.screen)
+    }
+    if (taps.screen) {
         EXPECT_EQ(screenName(), taps.screen);
+    }
     EXPECT_TRUE(breakFree()) << "stuck on " << screenName().toStdString();
 }
 

@@ -82,8 +82,9 @@ TEST(RequestDecisionRecord, HoldsTheOutcomeThePostAndTheRoster)
         EXPECT_EQ(decision.desc, c.desc);
         EXPECT_EQ(decision.color, c.color);
         ASSERT_EQ(decision.ludus.has_value(), c.roster);
-        if (decision.ludus)
+        if (decision.ludus) {
             EXPECT_EQ(decision.ludus->value().table(), roster.table()->numbered.front().table());
+        }
     }
 }
 

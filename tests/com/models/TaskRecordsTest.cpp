@@ -39,8 +39,9 @@ TEST(TaskDoneReply, HoldsTheGladiatorAndTheTaskDone)
         SCOPED_TRACE(c.sees);
         const TaskDoneReply reply(c.reply);
         EXPECT_EQ(reply.task.has_value(), c.card);
-        if (reply.task)
+        if (reply.task) {
             EXPECT_EQ(reply.task->name, "Haul Stone");
+        }
         EXPECT_EQ(reply.gladiator.isRecord, c.gladiator);
     }
 }
